@@ -1,0 +1,90 @@
+// tarnwick: the game executable.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  int frames = -1;
+  std::string contentDir;
+  std::string dataDir;
+  std::string screenshot;
+  std::vector<int> screenshotFrames;
+};
+
+void Usage() {
+  std::printf(
+      "usage: tarnwick [options]\n"
+      "  --headless               run without a window (virtual clock, null audio)\n"
+      "  --frames N               run N frames, then exit 0\n"
+      "  --content DIR            read content from DIR (default: the build's content/)\n"
+      "  --data DIR               keep saves and preferences in DIR\n"
+      "  --screenshot PATH        write a PNG of the last frame (or of each listed frame)\n"
+      "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames" && value(v)) {
+      o.frames = std::atoi(v.c_str());
+    } else if (a == "--content" && value(v)) {
+      o.contentDir = v;
+    } else if (a == "--data" && value(v)) {
+      o.dataDir = v;
+    } else if (a == "--screenshot" && value(v)) {
+      o.screenshot = v;
+    } else if (a == "--screenshot-frames" && value(v)) {
+      size_t start = 0;
+      while (start <= v.size()) {
+        size_t comma = v.find(',', start);
+        std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!part.empty()) o.screenshotFrames.push_back(std::atoi(part.c_str()));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "tarnwick: unknown or incomplete option '%s'\n", a.c_str());
+      Usage();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) return 2;
+
+  engine::RuntimeOptions ro;
+  ro.headless = options.headless;
+  ro.virtualClock = options.headless;
+  engine::Runtime runtime(ro);
+  engine::Time::SetTargetFrameRate(60);
+
+  if (options.frames >= 0) {
+    runtime.Run(options.frames);
+  } else {
+    while (!runtime.IsQuitRequested()) runtime.Step();
+  }
+  return runtime.ExitCode();
+}

@@ -1,0 +1,39 @@
+# tw_library(NAME DIR [DEPS ...]): a static library made of every .cpp under DIR.
+# Sources are globbed so that sub-modules can be added without touching this file.
+function(tw_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/generated")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TW_ALL_LIBRARIES ${name})
+endfunction()
+
+# Links every project library whole into an executable, so that types that
+# register themselves by name at start-up are never dropped by the linker.
+# Each archive is named once, ahead of the normal link order, so no object
+# is linked twice.
+function(tw_link_whole target)
+  get_property(libs GLOBAL PROPERTY TW_ALL_LIBRARIES)
+  set(files "")
+  foreach(lib ${libs})
+    list(APPEND files "$<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  target_link_libraries(${target} PRIVATE ${libs})
+  add_dependencies(${target} ${libs})
+endfunction()
+
+# tw_test(NAME DIR [DEPS ...]): one GoogleTest binary per library, run by CTest.
+function(tw_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  tw_link_whole(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,116 @@
+#include "engine/core/TypeInfo.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, const TypeInfo*, std::less<>> byFullName;
+  std::map<std::string, const TypeInfo*, std::less<>> bySimpleName;
+  std::vector<const TypeInfo*> all;
+};
+
+Registry& Reg() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+const TypeInfo& Reflectable::StaticType() {
+  static const TypeInfo info("Reflectable", std::type_index(typeid(Reflectable)), nullptr);
+  return info;
+}
+
+const TypeInfo& Reflectable::GetTypeInfo() const { return StaticType(); }
+
+TypeInfo::TypeInfo(std::string fullName, std::type_index index, const TypeInfo* base)
+    : fullName_(std::move(fullName)), index_(index), base_(base) {
+  auto dot = fullName_.rfind('.');
+  name_ = dot == std::string::npos ? fullName_ : fullName_.substr(dot + 1);
+}
+
+bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    if (t == &other) return true;
+  return false;
+}
+
+std::unique_ptr<Reflectable> TypeInfo::Create() const { return create_ ? create_() : nullptr; }
+
+std::unique_ptr<Reflectable> TypeInfo::Copy(const Reflectable& source) const {
+  return copy_ ? copy_(source) : nullptr;
+}
+
+std::vector<const MethodInfo*> TypeInfo::CandidateMethods() const {
+  std::vector<const MethodInfo*> out;
+  std::set<std::string, std::less<>> seen;
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (auto& m : t->methods_) {
+      if (t != this && m.access == MemberAccess::Private) continue;
+      if (!seen.insert(m.name).second) continue;  // overridden: the most derived one counts
+      out.push_back(&m);
+    }
+  }
+  return out;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+  for (auto* m : CandidateMethods())
+    if (m->name == name) return m;
+  return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+  auto& r = Reg();
+  std::lock_guard lock(r.mutex);
+  if (auto it = r.byFullName.find(name); it != r.byFullName.end()) return it->second;
+  if (auto it = r.bySimpleName.find(name); it != r.bySimpleName.end()) return it->second;
+  return nullptr;
+}
+
+void TypeRegistry::Register(const TypeInfo& info) {
+  auto& r = Reg();
+  std::lock_guard lock(r.mutex);
+  if (!r.byFullName.emplace(info.FullName(), &info).second) {
+    Log::Error("TypeRegistry: type registered twice: " + info.FullName());
+    return;
+  }
+  r.bySimpleName.emplace(info.Name(), &info);  // first wins on a clash of simple names
+  r.all.push_back(&info);
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+  auto& r = Reg();
+  std::lock_guard lock(r.mutex);
+  return r.all;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::Subclasses(const TypeInfo& info) {
+  std::vector<const TypeInfo*> out;
+  for (auto* t : All())
+    if (t->IsSubclassOf(info)) out.push_back(t);
+  return out;
+}
+
+std::string DemangledName(const std::type_info& type) {
+  int status = 0;
+  char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = (status == 0 && raw) ? raw : type.name();
+  std::free(raw);
+  // Drop template arguments, then namespaces.
+  if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
+  if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+  return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// Type records: name, base, factory, copy, and methods in declaration order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Reflectable.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+enum class MemberAccess { Public, Private };
+
+struct MethodInfo {
+  std::string name;
+  MemberAccess access = MemberAccess::Public;
+  bool returnsRoutine = false;
+  // Calls the method; any result is discarded (a returned routine is dropped unstepped).
+  std::function<void(Reflectable&)> invoke;
+  // Calls a routine-returning method and hands the routine over.
+  std::function<Routine(Reflectable&)> invokeRoutine;
+};
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string fullName, std::type_index index, const TypeInfo* base);
+
+  // Full dotted name ("ID.SongID") and simple name ("SongID").
+  const std::string& FullName() const { return fullName_; }
+  const std::string& Name() const { return name_; }
+  const TypeInfo* Base() const { return base_; }
+  std::type_index Index() const { return index_; }
+
+  bool IsSubclassOf(const TypeInfo& other) const;  // this == other counts
+  bool CanCreate() const { return static_cast<bool>(create_); }
+  std::unique_ptr<Reflectable> Create() const;
+  bool CanCopy() const { return static_cast<bool>(copy_); }
+  std::unique_ptr<Reflectable> Copy(const Reflectable& source) const;
+
+  const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
+  // The type's own methods in declaration order, then each base's in turn;
+  // private methods of bases are left out and an override appears once.
+  std::vector<const MethodInfo*> CandidateMethods() const;
+  const MethodInfo* FindMethod(std::string_view name) const;
+
+ private:
+  template <class C>
+  friend class TypeBuilder;
+  std::string fullName_;
+  std::string name_;
+  std::type_index index_;
+  const TypeInfo* base_;
+  std::function<std::unique_ptr<Reflectable>()> create_;
+  std::function<std::unique_ptr<Reflectable>(const Reflectable&)> copy_;
+  std::vector<MethodInfo> methods_;
+};
+
+// Types by full name and by simple name.
+class TypeRegistry {
+ public:
+  static const TypeInfo* Find(std::string_view name);  // full name first, then simple name
+  static void Register(const TypeInfo& info);
+  static std::vector<const TypeInfo*> All();
+  // Every registered type that is info or derives from it.
+  static std::vector<const TypeInfo*> Subclasses(const TypeInfo& info);
+};
+
+template <class C>
+class TypeBuilder {
+ public:
+  static const TypeInfo& Build(std::string fullName, const TypeInfo& (*base)(), bool registerName) {
+    auto* info = new TypeInfo(std::move(fullName), std::type_index(typeid(C)), base ? &base() : nullptr);
+    if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+      info->create_ = [] { return std::unique_ptr<Reflectable>(new C()); };
+    if constexpr (std::is_copy_constructible_v<C> && !std::is_abstract_v<C>)
+      info->copy_ = [](const Reflectable& src) {
+        return std::unique_ptr<Reflectable>(new C(static_cast<const C&>(src)));
+      };
+    TypeBuilder builder(*info);
+    C::ReflectMembers(builder);
+    if (registerName) TypeRegistry::Register(*info);
+    return *info;
+  }
+
+  template <class R>
+  TypeBuilder& Method(std::string name, R (C::*m)(), MemberAccess access = MemberAccess::Public) {
+    MethodInfo mi;
+    mi.name = std::move(name);
+    mi.access = access;
+    mi.invoke = [m](Reflectable& o) { (void)(static_cast<C&>(o).*m)(); };
+    if constexpr (std::is_same_v<R, Routine>) {
+      mi.returnsRoutine = true;
+      mi.invokeRoutine = [m](Reflectable& o) { return (static_cast<C&>(o).*m)(); };
+    }
+    info_.methods_.push_back(std::move(mi));
+    return *this;
+  }
+  template <class R>
+  TypeBuilder& Method(std::string name, R (C::*m)() const, MemberAccess access = MemberAccess::Public) {
+    MethodInfo mi;
+    mi.name = std::move(name);
+    mi.access = access;
+    mi.invoke = [m](Reflectable& o) { (void)(static_cast<const C&>(o).*m)(); };
+    if constexpr (std::is_same_v<R, Routine>) {
+      mi.returnsRoutine = true;
+      mi.invokeRoutine = [m](Reflectable& o) { return (static_cast<const C&>(o).*m)(); };
+    }
+    info_.methods_.push_back(std::move(mi));
+    return *this;
+  }
+
+  TypeInfo& Info() { return info_; }
+
+ private:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  TypeInfo& info_;
+};
+
+// The simple class name of T (namespaces and template arguments removed),
+// for types that carry no TW_TYPE record.
+std::string DemangledName(const std::type_info& type);
+template <class T>
+std::string TypeNameOf() {
+  return DemangledName(typeid(T));
+}
+
+}  // namespace engine
