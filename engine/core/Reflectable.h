@@ -63,3 +63,5 @@ class Reflectable {
 // Inside a TW_DEFINE_TYPE body: registers a method by its own name.
 #define TW_METHOD(name) t.Method(#name, &Self::name)
 #define TW_PRIVATE_METHOD(name) t.Method(#name, &Self::name, ::engine::MemberAccess::Private)
+// Inside a TW_DEFINE_TYPE body: a data member serialised under its own name.
+#define TW_FIELD(name) t.Field(#name, &Self::name)

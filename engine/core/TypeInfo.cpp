@@ -70,6 +70,29 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<const FieldInfo*> TypeInfo::Fields() const {
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* t = this; t; t = t->base_) chain.push_back(t);
+  std::vector<const FieldInfo*> out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (auto& f : (*it)->fields_) out.push_back(&f);
+  return out;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (auto& f : t->fields_)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (auto& p : t->properties_)
+      if (p.name == name) return &p;
+  return nullptr;
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
   auto& r = Reg();
   std::lock_guard lock(r.mutex);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Reflectable.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Serialize.h"
 
 namespace engine {
 
@@ -23,6 +24,20 @@ struct MethodInfo {
   std::function<void(Reflectable&)> invoke;
   // Calls a routine-returning method and hands the routine over.
   std::function<Routine(Reflectable&)> invokeRoutine;
+};
+
+// A serialised member: read from and written to JSON under its name.
+struct FieldInfo {
+  std::string name;
+  std::function<void(Reflectable&, const nlohmann::json&, SerializeContext&)> read;
+  std::function<void(const Reflectable&, nlohmann::json&)> write;
+};
+
+// An animatable value, reached by name (animation curves set these).
+struct PropertyInfo {
+  std::string name;
+  std::function<float(const Reflectable&)> get;
+  std::function<void(Reflectable&, float)> set;
 };
 
 class TypeInfo {
@@ -47,6 +62,13 @@ class TypeInfo {
   std::vector<const MethodInfo*> CandidateMethods() const;
   const MethodInfo* FindMethod(std::string_view name) const;
 
+  // Fields of this type and its bases (bases first).
+  std::vector<const FieldInfo*> Fields() const;
+  const FieldInfo* FindField(std::string_view name) const;
+  const std::vector<FieldInfo>& OwnFields() const { return fields_; }
+  // Animatable properties, this type's first, then its bases'.
+  const PropertyInfo* FindProperty(std::string_view name) const;
+
  private:
   template <class C>
   friend class TypeBuilder;
@@ -57,6 +79,8 @@ class TypeInfo {
   std::function<std::unique_ptr<Reflectable>()> create_;
   std::function<std::unique_ptr<Reflectable>(const Reflectable&)> copy_;
   std::vector<MethodInfo> methods_;
+  std::vector<FieldInfo> fields_;
+  std::vector<PropertyInfo> properties_;
 };
 
 // Types by full name and by simple name.
@@ -110,6 +134,50 @@ class TypeBuilder {
       mi.invokeRoutine = [m](Reflectable& o) { return (static_cast<const C&>(o).*m)(); };
     }
     info_.methods_.push_back(std::move(mi));
+    return *this;
+  }
+
+  // A data member serialised under name.
+  template <class M>
+  TypeBuilder& Field(std::string name, M C::*member) {
+    FieldInfo fi;
+    fi.name = std::move(name);
+    fi.read = [member](Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
+      using engine::ReadJson;
+      ReadJson(j, static_cast<C&>(o).*member, ctx);
+    };
+    fi.write = [member](const Reflectable& o, nlohmann::json& j) {
+      using engine::WriteJson;
+      WriteJson(j, static_cast<const C&>(o).*member);
+    };
+    info_.fields_.push_back(std::move(fi));
+    return *this;
+  }
+  // A serialised value read and written through accessors (read only when write is absent).
+  template <class V>
+  TypeBuilder& Field(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
+    FieldInfo fi;
+    fi.name = std::move(name);
+    fi.read = [get, set](Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
+      using engine::ReadJson;
+      V v = get(static_cast<const C&>(o));
+      ReadJson(j, v, ctx);
+      set(static_cast<C&>(o), std::move(v));
+    };
+    fi.write = [get](const Reflectable& o, nlohmann::json& j) {
+      using engine::WriteJson;
+      WriteJson(j, get(static_cast<const C&>(o)));
+    };
+    info_.fields_.push_back(std::move(fi));
+    return *this;
+  }
+  // An animatable float (ints and bools go through float too).
+  TypeBuilder& Property(std::string name, std::function<float(const C&)> get, std::function<void(C&, float)> set) {
+    PropertyInfo pi;
+    pi.name = std::move(name);
+    pi.get = [get](const Reflectable& o) { return get(static_cast<const C&>(o)); };
+    pi.set = [set](Reflectable& o, float v) { set(static_cast<C&>(o), v); };
+    info_.properties_.push_back(std::move(pi));
     return *this;
   }
 
