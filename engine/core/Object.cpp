@@ -2,12 +2,14 @@
 
 #include <atomic>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
 
 TW_DEFINE_TYPE(Object, "engine.Object") {}
+TW_DEFINE_TYPE(Asset, "engine.Asset") {}
 
 namespace {
 int NextInstanceId() {
