@@ -1,6 +1,9 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -20,8 +23,8 @@ namespace {
 // A parsed file, valid while the file keeps its size and modification time.
 struct CachedFile {
   std::shared_ptr<const json> document;
-  fs::file_time_type modified;
-  std::uintmax_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t size = 0;
 };
 
 struct Library {
@@ -51,18 +54,16 @@ std::shared_ptr<const json> Document(Library& lib, std::string_view path) {
   DropStaleFolder(lib);
   fs::path full = UserDataFolder::Resolve(path);
   std::string id = full.string();
-  std::error_code ec;
-  fs::file_status status = fs::status(full, ec);
-  if (!fs::is_regular_file(status)) {
+  // One stat for kind, size and time: this runs for every probe of every key at start-up.
+  struct stat st{};
+  if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     lib.cache.erase(id);
     return nullptr;
   }
-  std::error_code sizeError, timeError;
-  std::uintmax_t size = fs::file_size(full, sizeError);
-  fs::file_time_type modified = fs::last_write_time(full, timeError);
-  bool stamped = !sizeError && !timeError;
+  std::int64_t size = st.st_size;
+  std::int64_t modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
   if (auto it = lib.cache.find(id); it != lib.cache.end()) {
-    if (stamped && it->second.size == size && it->second.modified == modified) return it->second.document;
+    if (it->second.size == size && it->second.modifiedNs == modifiedNs) return it->second.document;
     lib.cache.erase(it);
   }
   std::optional<std::string> text;
@@ -80,7 +81,7 @@ std::shared_ptr<const json> Document(Library& lib, std::string_view path) {
   }
   if (!document->is_object())
     throw SaveFileBrokenException("save file " + Quoted(path) + " is broken: not an object of entries");
-  if (stamped) lib.cache[id] = CachedFile{document, modified, size};
+  lib.cache[id] = CachedFile{document, modifiedNs, size};
   return document;
 }
 
