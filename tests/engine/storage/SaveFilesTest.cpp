@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -27,12 +29,18 @@ struct PairRecord : engine::Reflectable {
   std::vector<int> Counts;
 };
 
-// Makes every write fail after the temporary file is complete, until destroyed.
+// Makes every write fail after the temporary file is complete, until destroyed;
+// keeps what each temporary file held at that moment.
 struct InterruptedWrites {
   InterruptedWrites()
       : previous(engine::FileSystem::SetBeforeRenameHook(
-            [](const std::filesystem::path&, const std::filesystem::path&) { throw std::runtime_error("power cut"); })) {}
+            [this](const std::filesystem::path& temporary, const std::filesystem::path&) {
+              std::ifstream in(temporary, std::ios::binary);
+              seen.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+              throw std::runtime_error("power cut");
+            })) {}
   ~InterruptedWrites() { engine::FileSystem::SetBeforeRenameHook(previous); }
+  std::vector<std::string> seen;
   engine::FileSystem::BeforeRenameHook previous;
 };
 
@@ -128,6 +136,8 @@ TEST_F(SaveFilesTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
     EXPECT_THROW(SaveFiles::Save("ActorData", Pair(99, eRank::S), file), engine::StorageWriteException);
     EXPECT_THROW(SaveFiles::Save("Other", Pair(2, eRank::B), file), engine::StorageWriteException);
     EXPECT_THROW(SaveFiles::Save("key", Pair(3, eRank::B), "Localfiles/New/new.twp"), engine::StorageWriteException);
+    ASSERT_EQ(cut.seen.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(cut.seen[0])["ActorData"]["PlayCount"], 99) << "cut after the new file was complete";
   }
   EXPECT_EQ(data.Read(file), before);
   EXPECT_FALSE(data.Exists(std::string(file) + ".tw-tmp"));
