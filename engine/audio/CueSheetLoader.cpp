@@ -108,7 +108,8 @@ CueSheetContent LoadCueSheetContent(const std::filesystem::path& root, const std
         Require(rel.has_value(), awb.generic_string() + ": bad file name \"" + f.get<std::string>() + "\"");
         SoundFileInfo info;
         std::string why;
-        Require(SoundData::Probe(root / *rel, info, why), why);
+        bool readable = SoundData::Probe(root / *rel, info, why);
+        Require(readable, why);
         streamed.insert(*rel);
       }
     }
@@ -125,7 +126,8 @@ CueSheetContent LoadCueSheetContent(const std::filesystem::path& root, const std
         Require(rel.has_value(), "cue " + c.name + ": bad file name \"" + c.file + "\"");
         std::filesystem::path file = root / *rel;
         std::string why;
-        Require(SoundData::Probe(file, src.info, why), "cue " + c.name + ": " + why);
+        bool readable = SoundData::Probe(file, src.info, why);
+        Require(readable, "cue " + c.name + ": " + why);
         if (streamed.count(*rel) || src.info.Seconds() > kStreamAboveSeconds) {
           src.streamFile = file;
         } else {
