@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/SoundPlayer.h"
 #include "tests/engine/audio/SoundFixture.h"
@@ -98,6 +99,35 @@ TEST_F(SdlDevice, DummyDriverRunsTheMixerOnItsOwnThread) {
   if (!sound->UseSdlDevice(engine::SoundDriverChoice::Dummy)) GTEST_SKIP() << "SDL has no dummy audio driver";
   EXPECT_EQ(sound->DeviceName(), "dummy");
   PlayAndWatch();
+
+  // Many starts, stops, pauses and fades racing the callback; everything ends
+  // and every voice is handed back.
+  engine::SoundPlayer p;
+  p.AttachFader();
+  p.SetFadeOutTime(20);
+  std::vector<engine::Playback> started;
+  for (int i = 0; i < 200; ++i) {
+    p.SetCue(i % 2 ? memory : streamed, 0);
+    p.SetFadeInTime(i % 3 * 5);
+    p.SetPan3dAngle(static_cast<float>(i % 180 - 90));
+    started.push_back(p.Start());
+    if (i % 7 == 0) started[static_cast<size_t>(i / 2)].Stop();
+    if (i % 11 == 0) p.Pause();
+    if (i % 13 == 0) p.Resume();
+    if (i % 5 == 0) Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  p.Resume();
+  p.Stop();
+  for (int i = 0; i < 200 && sound->VoiceCount() > 0; ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(sound->VoiceCount(), 0);
+  for (auto& pb : started) {
+    PlaybackStatus st = pb.GetStatus();
+    EXPECT_TRUE(st == PlaybackStatus::Stop || st == PlaybackStatus::PlayEnd);
+  }
 }
 
 TEST_F(SdlDevice, EnvironmentDummyDriverCountsAsNoDevice) {
