@@ -25,6 +25,7 @@ class GameObjectPool : public engine::ObjectPool<TObject> {
 
  public:
   GameObjectPool() = default;
+  using Base::Dispose;
 
   engine::Ptr<TObject> Original;
   engine::Ptr<engine::Transform> Parent;

@@ -57,6 +57,7 @@ class ObjectExtension {
   // source holds by value. (A record that shares data through shared
   // pointers shares it in the copy too; the copied records hold values.)
   template <class T>
+    requires(!std::is_pointer_v<T>)
   static T DeepClone(const T& src) {
     return T(src);
   }
