@@ -20,12 +20,11 @@ class CsvExporter {
 
   // The names joined by the separator, unquoted, then a line break.
   void Header(const std::vector<std::string>& names);
-  // One quoted value and the separator.
+  // One quoted value (its display text; none gives empty text) and the separator.
   template <class T>
   void Append(const T& value) {
     AppendText(DisplayText(value));
   }
-  void Append(std::nullptr_t) { AppendText({}); }
   // Ends the record.
   void Break();
   // "#", the text and a line break.

@@ -17,6 +17,7 @@ inline std::string DisplayText(std::string_view value) { return std::string(valu
 inline std::string DisplayText(const std::string& value) { return value; }
 inline std::string DisplayText(const char* value) { return value ? std::string(value) : std::string(); }
 inline std::string DisplayText(std::nullptr_t) { return {}; }
+inline std::string DisplayText(char value) { return std::string(1, value); }
 
 template <class T>
   requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, char>)

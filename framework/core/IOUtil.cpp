@@ -147,6 +147,7 @@ void IOUtil::WriteFile(std::string_view file, const std::string& path) {
 std::optional<std::string> IOUtil::ReadFile(const std::string& path) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return std::nullopt;
+  if (fs::is_directory(path, ec)) Fail("cannot read a folder as a file", path, EISDIR);
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail("cannot open the file", path, errno ? errno : EIO);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -3,19 +3,21 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "framework/core/TextParse.h"
 
 namespace {
 
-// The text between the parentheses of the first match, or empty text.
+// The text captured by the first match of VectorRegex, or empty text. The
+// leftmost match starts at the first "(" and ends at the first ")" after it
+// (a later "(" could only match if that one did), so no regex engine is needed.
 std::string Captured(std::string_view text) {
-  static const std::regex pattern(PrimitiveTypeExtensions::VectorRegex);
-  std::match_results<std::string_view::const_iterator> m;
-  if (std::regex_search(text.begin(), text.end(), m, pattern)) return m[1].str();
-  return {};
+  std::size_t open = text.find('(');
+  if (open == std::string_view::npos) return {};
+  std::size_t close = text.find(')', open + 1);
+  if (close == std::string_view::npos) return {};
+  return std::string(text.substr(open + 1, close - open - 1));
 }
 
 std::vector<std::string_view> SplitComma(std::string_view s) {

@@ -90,6 +90,7 @@ TEST_F(IOUtilTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
 
 TEST_F(IOUtilTest, ReadFileCases) {
   EXPECT_FALSE(IOUtil::ReadFile(P("missing.txt")));
+  EXPECT_THROW(IOUtil::ReadFile(root.string()), fs::filesystem_error) << "a folder is not read as empty text";
   Put(P("bom8.txt"), "\xEF\xBB\xBF" "abc");
   EXPECT_EQ(Get(P("bom8.txt")), "abc");
   Put(P("bom16.txt"), std::string("\xFF\xFE" "a\0\x42\x30", 6));
