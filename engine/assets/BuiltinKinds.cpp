@@ -62,7 +62,11 @@ std::shared_ptr<Asset> LoadText(const AssetSource& src, const TypeInfo&, std::st
 
 // Images give a texture, or a sprite over the whole of that texture.
 std::shared_ptr<Asset> LoadImage(const AssetSource& src, const TypeInfo& as, std::string& error) {
-  if (as.IsSubclassOf(Texture::StaticType())) return ReadImageFile(src.path, error);
+  if (as.IsSubclassOf(Texture::StaticType())) {
+    auto texture = ReadImageFile(src.path, error);
+    if (!texture) error = src.entry.file + " is " + error;
+    return texture;
+  }
   auto texture = std::dynamic_pointer_cast<Texture>(src.store.LoadEntry(src.entry, Texture::StaticType(), error));
   if (!texture) return nullptr;
   return Sprite::Create(texture, Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
