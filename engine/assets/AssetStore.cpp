@@ -321,7 +321,7 @@ std::shared_ptr<const json> AssetStore::ReadScene(const std::string& name, std::
   }
   auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
   if (doc->is_discarded() || !doc->is_object()) {
-    error = s->file + " is not a JSON object";
+    error = s->file + (doc->is_discarded() ? " is not valid JSON" : " is not a JSON object");
     return nullptr;
   }
   if (auto it = doc->find("roots"); it != doc->end() && !it->is_array()) {
