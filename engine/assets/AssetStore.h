@@ -19,6 +19,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/Catalog.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -26,6 +27,7 @@ namespace engine {
 
 class SceneLoadOperation;
 class Scene;
+class SpriteAtlas;
 
 class AssetStore : public RuntimeService {
  public:
@@ -57,6 +59,11 @@ class AssetStore : public RuntimeService {
 
   // Another kind of file (replaces a kind of the same name).
   void RegisterKind(AssetKind kind);
+
+  // Requests for a sprite atlas by tag, answered through the callback. Sprites
+  // here are drawn from their own textures and never ask, so it is never
+  // raised; scene loaders that answer atlas requests may still subscribe.
+  Event<std::string, std::function<void(std::shared_ptr<SpriteAtlas>)>> AtlasRequested;
 
   // Finishes pending requests; the store's frame hook calls it.
   void Update();
