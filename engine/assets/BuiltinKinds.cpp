@@ -82,12 +82,13 @@ std::shared_ptr<Asset> LoadLayout(const AssetSource& src, const TypeInfo&, std::
 }
 
 // Font files are found beside the description, in the content folder, or
-// among the system's fonts (by file name).
+// among the system's fonts (by file name); never by a path leading elsewhere.
 std::string FindFontFile(const AssetSource& src, const std::string& file) {
   std::error_code ec;
   fs::path given(file);
-  if (given.is_absolute()) return fs::exists(given, ec) ? given.string() : std::string();
-  if (given.lexically_normal().string().starts_with("..")) return {};
+  if (given.is_absolute() || given.has_root_name()) return {};
+  for (const fs::path& part : given)
+    if (part == "..") return {};
   for (const fs::path& base : {fs::path(src.path).parent_path(), fs::path(src.store.ContentDirectory())}) {
     fs::path candidate = base / given;
     if (fs::is_regular_file(candidate, ec)) return candidate.string();

@@ -47,6 +47,7 @@ constexpr const char* kCatalog = R"({
     {"address": "Layouts/Broken", "file": "Layouts/Broken.layout.json", "type": "Layout"},
     {"address": "Fonts/Main", "file": "Fonts/Main.font.json", "type": "Font"},
     {"address": "Fonts/Lost", "file": "Fonts/Lost.font.json", "type": "Font"},
+    {"address": "Fonts/Escape", "file": "Fonts/Escape.font.json", "type": "Font"},
     {"address": "Atlases/Notes", "file": "Atlases/Notes.atlas.json", "type": "SpriteAtlas"}
   ],
   "resources": [
@@ -70,6 +71,7 @@ class AssetStoreTest : public tw::test::RuntimeTest {
     content.Write("Layouts/Broken.layout.json", "[1, 2]");
     content.Write("Fonts/Main.font.json", R"({"file": "NotoSansCJK-Regular.ttc", "size": 28})");
     content.Write("Fonts/Lost.font.json", R"({"file": "NoSuchFont.ttf", "size": 28})");
+    content.Write("Fonts/Escape.font.json", R"({"file": "../catalog.json", "size": 28})");
     content.Write("Atlases/Notes.atlas.json", R"({"tag": "Notes"})");
     content.Write("Resources/ID/Records.asset.json", R"({"title": "records"})");
     ASSERT_TRUE(engine::AssetStore::Current()->Open(content.Dir()));
@@ -143,6 +145,7 @@ TEST_F(AssetStoreTest, FailedLoadsEndFailedLoggedAndStillCallBack) {
       {"image that fails to decode", "Pictures/Broken", &engine::Sprite::StaticType(), "not a readable image"},
       {"layout that is not a node", "Layouts/Broken", &engine::Layout::StaticType(), "a layout is one node object"},
       {"font file not found", "Fonts/Lost", &engine::Font::StaticType(), "font file 'NoSuchFont.ttf'"},
+      {"font path leading out", "Fonts/Escape", &engine::Font::StaticType(), "font file '../catalog.json'"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
