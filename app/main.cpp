@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/UserDataFolder.h"
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
   ro.virtualClock = options.headless;
   engine::Runtime runtime(ro);
   engine::Time::SetTargetFrameRate(60);
+  engine::AssetStore::Current()->Open(options.contentDir.empty() ? engine::DefaultContentDirectory()
+                                                                  : options.contentDir);
 
   if (options.frames >= 0) {
     runtime.Run(options.frames);

@@ -6,12 +6,14 @@
 //     co_yield WaitForSeconds{0.5f};       // a seconds wait
 //     co_yield Other();                    // a nested routine
 //     co_yield WaitUntil([&] { return done; });  // a custom wait
+//     co_yield handle;                     // anything with YieldInstruction()
 //   }
 //
 // A routine does nothing until stepped. Step with MoveNext(); Current() is the
 // value of the last yield. A routine whose step threw counts as finished.
 // Beware capturing lambdas that are coroutines: their captures die with the
 // lambda object. Use Routine::From(lambda), which keeps the lambda alive.
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -36,6 +38,13 @@ struct WaitForSeconds {
 
 // A yielded value of any other kind (a bool, a number ...): waits one frame.
 struct YieldOther {};
+
+// Anything that offers a wait object (asset handles, scene loads) can be
+// yielded as it is: co_yield handle;
+template <class H>
+concept ProvidesYieldInstruction = requires(const H& h) {
+  { h.YieldInstruction() } -> std::convertible_to<std::shared_ptr<CustomYieldInstruction>>;
+};
 
 class Routine;
 using YieldValue = std::variant<std::monostate, Routine*, std::shared_ptr<CustomYieldInstruction>, WaitForSeconds, YieldOther>;
@@ -113,6 +122,11 @@ struct Routine::promise_type {
   template <class W, class = std::enable_if_t<std::is_base_of_v<CustomYieldInstruction, W>>>
   std::suspend_always yield_value(std::shared_ptr<W> w) {
     current = std::shared_ptr<CustomYieldInstruction>(std::move(w));
+    return {};
+  }
+  template <ProvidesYieldInstruction H>
+  std::suspend_always yield_value(const H& h) {
+    current = std::shared_ptr<CustomYieldInstruction>(h.YieldInstruction());
     return {};
   }
   template <class V, class = std::enable_if_t<std::is_arithmetic_v<V>>>

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tests/support/TempContent.h"
+#include "tools/contentgen/ContentBuild.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const char* kPicture = R"({"width": 4, "height": 2, "shapes": [], "sprite": {"pivot": [0.5, 0], "border": [1, 1, 1, 1]}})";
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ContentBuildTest : public ::testing::Test {
+ protected:
+  tw::test::TempContent source;
+  tw::test::TempContent work;
+  fs::path Out() const { return fs::path(work.Dir()) / "content"; }
+  bool Build(std::vector<std::string>& errors) const { return contentgen::BuildContent(source.Dir(), Out().string(), errors); }
+};
+
+TEST_F(ContentBuildTest, FoldersGiveAddressesTypesAndLabels) {
+  source.Write("Settings/_folder.json", R"({"labels": ["SO"]})");
+  source.Write("Settings/Lane.asset.json", R"({"$type": "SO.LaneSO", "width": 3})");
+  source.Write("Settings/Judge.asset.json", R"({"$type": "SO.JudgeSO"})");
+  source.Write("Songs/_folder.json", R"({"address": ""})");
+  source.Write("Songs/u000/Score_2.json", R"({"notes": []})");
+  source.Write("Songs/u000/Jacket.picture.json", kPicture);
+  source.Write("Skins/_folder.json",
+               R"({"address": "PlaySkin/Note", "files": {"Tap.layout.json": {"labels": ["Tap"]}, "Old.layout.json": {"catalog": false}}})");
+  source.Write("Skins/Tap.layout.json", R"({"name": "Tap"})");
+  source.Write("Skins/Old.layout.json", R"({"name": "Old"})");
+  source.Write("Skins/Fancy/Flick.layout.json", R"({"name": "Flick"})");
+  source.Write("Texts/Lines.csv", "a,b\n");
+  source.Write("Fonts/Main.font.json", R"({"file": "x.ttf", "size": 20})");
+  source.Write("Resources/ID/ResourceRecords.asset.json", R"({"$type": "ID.ResourceRecords"})");
+  source.Write("Scenes/01_B.scene.json", R"({"roots": []})");
+  source.Write("Scenes/00_A.scene.json", R"({"roots": []})");
+  source.Write("Sound/Beep.notes.json", R"({"sampleRate": 8000, "tracks": [{"instrument": "click", "notes": [[0]]}]})");
+  source.Write("Notes.md", "for authors");
+
+  std::vector<std::string> errors;
+  ASSERT_TRUE(Build(errors)) << (errors.empty() ? "" : errors.front());
+  json catalog = json::parse(Read(Out() / "catalog.json"));
+
+  struct Row {
+    std::string address, file, type;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Row> expected{
+      {"Fonts/Main", "Fonts/Main.font.json", "Font", {}},
+      {"Settings/Judge", "Settings/Judge.asset.json", "SO.JudgeSO", {"SO"}},
+      {"Settings/Lane", "Settings/Lane.asset.json", "SO.LaneSO", {"SO"}},
+      {"PlaySkin/Note/Fancy/Flick", "Skins/Fancy/Flick.layout.json", "Layout", {}},
+      {"PlaySkin/Note/Tap", "Skins/Tap.layout.json", "Layout", {"Tap"}},
+      {"u000/Jacket", "Songs/u000/Jacket.png", "Sprite", {}},
+      {"u000/Score_2", "Songs/u000/Score_2.json", "TextAsset", {}},
+      {"Texts/Lines", "Texts/Lines.csv", "TextAsset", {}},
+  };
+  ASSERT_EQ(catalog["assets"].size(), expected.size()) << catalog["assets"].dump(1);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const json& e = catalog["assets"][i];
+    SCOPED_TRACE(expected[i].address);
+    EXPECT_EQ(e["address"], expected[i].address);
+    EXPECT_EQ(e["file"], expected[i].file);
+    EXPECT_EQ(e["type"], expected[i].type);
+    EXPECT_EQ(e["labels"].get<std::vector<std::string>>(), expected[i].labels);
+    EXPECT_TRUE(fs::exists(Out() / expected[i].file));
+  }
+  EXPECT_EQ(catalog["assets"][5]["settings"], json::parse(R"({"pivot": [0.5, 0], "border": [1, 1, 1, 1]})"))
+      << "a picture's sprite settings go to its entry";
+  EXPECT_EQ(catalog["resources"],
+            json::parse(R"([{"path": "ID/ResourceRecords", "file": "Resources/ID/ResourceRecords.asset.json", "type": "ID.ResourceRecords"}])"));
+  EXPECT_EQ(catalog["scenes"], json::parse(R"([{"name": "00_A", "file": "Scenes/00_A.scene.json"},
+                                               {"name": "01_B", "file": "Scenes/01_B.scene.json"}])"));
+  EXPECT_TRUE(fs::exists(Out() / "Sound/Beep.wav"));
+  EXPECT_TRUE(fs::exists(Out() / "Skins/Old.layout.json")) << "left out of the catalog, still copied";
+  EXPECT_FALSE(fs::exists(Out() / "Notes.md"));
+  EXPECT_FALSE(fs::exists(Out() / "Settings/_folder.json"));
+}
+
+TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
+  source.Write("Texts/Hello.txt", "hello");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(Build(errors));
+
+  const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> cases{
+      {{"Pictures/Photo.png", "PNG"}, "unknown kind of file"},
+      {{"Settings/Lane.asset.json", R"({"width": 3})"}, "names its type in \"$type\""},
+      {{"Texts/Broken.json", R"({"a": )"}, "not valid JSON"},
+      {{"Texts/Hello.json", R"("again")"}, "two assets of type TextAsset have the address 'Texts/Hello'"},
+      {{"Layouts/Title.scene.json", R"({"roots": []})"}, "scenes belong directly in Scenes/"},
+      {{"Pictures/Bad.picture.json", R"({"width": 0})"}, "\"width\" and \"height\""},
+      {{"Sound/Bad.notes.json", R"({"tracks": []})"}, "needs \"tracks\""},
+  };
+  for (const auto& [file, message] : cases) {
+    SCOPED_TRACE(file.first);
+    source.Write(file.first, file.second);
+    errors.clear();
+    EXPECT_FALSE(Build(errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front();
+    EXPECT_TRUE(fs::exists(Out() / "Texts/Hello.txt")) << "the previous content stays";
+    fs::remove(fs::path(source.Dir()) / file.first);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include "tools/contentgen/ContentBuild.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "tools/contentgen/Picture.h"
+#include "tools/contentgen/Synth.h"
+
+namespace contentgen {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+enum class Action { Copy, Draw, Synthesise, Rules, Ignore };
+
+struct Kind {
+  const char* suffix;
+  const char* type;  // catalog type; "" for none, "$type" for the file's own
+  Action action;
+};
+
+// Longest suffixes first.
+const Kind kKinds[] = {
+    {".picture.json", "Sprite", Action::Draw},  {".notes.json", "", Action::Synthesise},
+    {".layout.json", "Layout", Action::Copy},   {".asset.json", "$type", Action::Copy},
+    {".font.json", "Font", Action::Copy},       {".atlas.json", "SpriteAtlas", Action::Copy},
+    {".scene.json", "", Action::Copy},          {".json", "TextAsset", Action::Copy},
+    {".txt", "TextAsset", Action::Copy},        {".csv", "TextAsset", Action::Copy},
+    {".bytes", "TextAsset", Action::Copy},      {".md", "", Action::Ignore},
+};
+
+const Kind* KindOf(const std::string& fileName) {
+  if (fileName == "_folder.json") {
+    static const Kind rules{"_folder.json", "", Action::Rules};
+    return &rules;
+  }
+  for (const Kind& k : kKinds)
+    if (fileName.size() > std::string_view(k.suffix).size() && fileName.ends_with(k.suffix)) return &k;
+  return nullptr;
+}
+
+bool ReadText(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return true;
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+std::string Join(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + "/" + b;
+}
+
+// The rules of one folder, as its _folder.json gives them.
+struct FolderRules {
+  std::optional<std::string> address;
+  std::vector<std::string> labels;
+  std::optional<bool> catalog;
+  json files = json::object();
+};
+
+class Builder {
+ public:
+  Builder(fs::path source, fs::path out, std::vector<std::string>& errors)
+      : source_(std::move(source)), out_(std::move(out)), errors_(errors) {}
+
+  bool Run() {
+    std::error_code ec;
+    if (!fs::is_directory(source_, ec)) return Fail(source_.string() + " is not a folder");
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(source_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+      if (it->is_regular_file()) files.push_back(it->path().lexically_relative(source_));
+    if (ec) return Fail("cannot list " + source_.string() + ": " + ec.message());
+    std::sort(files.begin(), files.end());  // catalog order is path order
+    for (const fs::path& rel : files) Process(rel);
+    CheckDuplicates();
+    if (!errors_.empty()) return false;
+    std::sort(scenes_.begin(), scenes_.end());
+    json scenes = json::array();
+    for (auto& [name, file] : scenes_) scenes.push_back({{"name", name}, {"file", file}});
+    // One entry a line: easy to read and to compare between builds.
+    std::string text = "{\n  \"format\": 1";
+    for (auto& [key, list] : {std::pair<const char*, const json*>{"assets", &assets_}, {"resources", &resources_},
+                              {"scenes", &scenes}}) {
+      text += std::string(",\n  \"") + key + "\": [";
+      for (size_t i = 0; i < list->size(); ++i) text += (i ? ",\n    " : "\n    ") + (*list)[i].dump();
+      text += list->empty() ? "]" : "\n  ]";
+    }
+    text += "\n}\n";
+    if (!WriteText(out_ / "catalog.json", text)) return Fail("cannot write catalog.json");
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& error) {
+    errors_.push_back(error);
+    return false;
+  }
+
+  const FolderRules& RulesOf(const fs::path& dir) {
+    auto [it, fresh] = rules_.try_emplace(dir.generic_string());
+    if (!fresh) return it->second;
+    FolderRules& r = it->second;
+    fs::path file = source_ / dir / "_folder.json";
+    std::string text;
+    if (!ReadText(file, text)) return r;
+    json j = json::parse(text, nullptr, false);
+    std::string where = (dir / "_folder.json").generic_string();
+    if (j.is_discarded() || !j.is_object()) {
+      Fail(where + ": not a JSON object");
+      return r;
+    }
+    if (auto a = j.find("address"); a != j.end()) {
+      if (a->is_string()) r.address = a->get<std::string>();
+      else Fail(where + ": \"address\" must be a string");
+    }
+    if (auto l = j.find("labels"); l != j.end()) {
+      if (!l->is_array()) Fail(where + ": \"labels\" must be an array");
+      else
+        for (const json& x : *l)
+          if (x.is_string()) r.labels.push_back(x.get<std::string>());
+    }
+    if (auto c = j.find("catalog"); c != j.end()) {
+      if (c->is_boolean()) r.catalog = c->get<bool>();
+      else Fail(where + ": \"catalog\" must be true or false");
+    }
+    if (auto f = j.find("files"); f != j.end()) {
+      if (f->is_object()) r.files = *f;
+      else Fail(where + ": \"files\" must be an object");
+    }
+    return r;
+  }
+
+  // Address, labels and listing of an asset file, from the rules of its folders.
+  struct Placement {
+    std::string address;
+    std::vector<std::string> labels;
+    bool listed = true;
+  };
+
+  Placement Place(const fs::path& rel, const std::string& stem, const fs::path& base) {
+    Placement p;
+    std::vector<fs::path> dirs{fs::path()};
+    fs::path acc;
+    for (const fs::path& part : rel.parent_path()) dirs.push_back(acc /= part);
+    fs::path addressBase = base;
+    std::string prefix;
+    for (const fs::path& d : dirs) {
+      const FolderRules& r = RulesOf(d);
+      for (const std::string& l : r.labels)
+        if (std::find(p.labels.begin(), p.labels.end(), l) == p.labels.end()) p.labels.push_back(l);
+      if (r.catalog) p.listed = *r.catalog;
+      if (r.address) {
+        prefix = *r.address;
+        addressBase = d;
+      }
+    }
+    fs::path withoutSuffix = rel.parent_path() / stem;
+    fs::path inner = addressBase.empty() ? withoutSuffix : withoutSuffix.lexically_relative(addressBase);
+    p.address = Join(prefix, inner.generic_string());
+    const FolderRules& own = RulesOf(rel.parent_path());
+    if (auto f = own.files.find(rel.filename().string()); f != own.files.end() && f->is_object()) {
+      if (auto a = f->find("address"); a != f->end() && a->is_string()) p.address = a->get<std::string>();
+      if (auto l = f->find("labels"); l != f->end() && l->is_array())
+        for (const json& x : *l)
+          if (x.is_string() && std::find(p.labels.begin(), p.labels.end(), x.get<std::string>()) == p.labels.end())
+            p.labels.push_back(x.get<std::string>());
+      if (auto c = f->find("catalog"); c != f->end() && c->is_boolean()) p.listed = c->get<bool>();
+    }
+    return p;
+  }
+
+  void Process(const fs::path& rel) {
+    const std::string name = rel.filename().string();
+    const std::string where = rel.generic_string();
+    const Kind* kind = KindOf(name);
+    if (!kind) {
+      Fail(where + ": unknown kind of file (pictures and sounds are made from .picture.json and .notes.json)");
+      return;
+    }
+    if (kind->action == Action::Rules || kind->action == Action::Ignore) return;
+    const std::string top = rel.begin()->string();
+    const bool inScenes = top == "Scenes" && std::distance(rel.begin(), rel.end()) == 2;
+    const bool isScene = std::string_view(kind->suffix) == ".scene.json";
+    if (isScene != inScenes) {
+      Fail(where + (isScene ? ": scenes belong directly in Scenes/" : ": Scenes/ holds only *.scene.json files"));
+      return;
+    }
+    const std::string stem = name.substr(0, name.size() - std::string_view(kind->suffix).size());
+    std::string outputRel = where;
+    std::string type = kind->type;
+    json settings;
+
+    std::string text;
+    if (!ReadText(source_ / rel, text)) {
+      Fail(where + ": cannot read");
+      return;
+    }
+    json doc;
+    if (std::string_view(kind->suffix).ends_with(".json")) {
+      doc = json::parse(text, nullptr, false);
+      if (doc.is_discarded()) {
+        Fail(where + ": not valid JSON");
+        return;
+      }
+    }
+    if (type == "$type") {
+      auto t = doc.is_object() ? doc.find("$type") : doc.end();
+      if (t == doc.end() || !t->is_string() || t->get<std::string>().empty()) {
+        Fail(where + ": a data asset names its type in \"$type\"");
+        return;
+      }
+      type = t->get<std::string>();
+    }
+
+    switch (kind->action) {
+      case Action::Copy:
+        if (!WriteText(out_ / rel, text)) Fail(where + ": cannot write the copy");
+        break;
+      case Action::Draw: {
+        Image image;
+        std::string error;
+        outputRel = (rel.parent_path() / (stem + ".png")).generic_string();
+        fs::create_directories((out_ / outputRel).parent_path());
+        if (!DrawPicture(doc, image, error) || !WritePng(image, (out_ / outputRel).string(), error)) {
+          Fail(where + ": " + error);
+          return;
+        }
+        if (auto s = doc.find("sprite"); s != doc.end() && s->is_object()) settings = *s;
+        break;
+      }
+      case Action::Synthesise: {
+        Sound sound;
+        std::string error;
+        if (!Synthesise(doc, sound, error)) {
+          Fail(where + ": " + error);
+          return;
+        }
+        outputRel = (rel.parent_path() / (stem + "." + sound.format)).generic_string();
+        fs::create_directories((out_ / outputRel).parent_path());
+        if (!WriteSound(sound, (out_ / outputRel).string(), error)) Fail(where + ": " + error);
+        return;  // sounds are played by path, not by address
+      }
+      default: return;
+    }
+
+    if (isScene) {
+      scenes_.emplace_back(stem, outputRel);
+      return;
+    }
+    if (type.empty()) return;
+    if (top == "Resources") {
+      Placement p = Place(rel, stem, "Resources");
+      if (p.listed) resources_.push_back({{"path", p.address}, {"file", outputRel}, {"type", type}});
+      return;
+    }
+    Placement p = Place(rel, stem, fs::path());
+    if (!p.listed) return;
+    json entry{{"address", p.address}, {"file", outputRel}, {"type", type}, {"labels", p.labels}};
+    if (!settings.is_null()) entry["settings"] = settings;
+    assets_.push_back(std::move(entry));
+  }
+
+  void CheckDuplicates() {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const json& e : assets_)
+      if (!seen.insert({e["address"].get<std::string>(), e["type"].get<std::string>()}).second)
+        Fail("two assets of type " + e["type"].get<std::string>() + " have the address '" +
+             e["address"].get<std::string>() + "'");
+    std::set<std::string> paths;
+    for (const json& e : resources_)
+      if (!paths.insert(e["path"].get<std::string>()).second)
+        Fail("two packed resources have the path '" + e["path"].get<std::string>() + "'");
+  }
+
+  fs::path source_, out_;
+  std::vector<std::string>& errors_;
+  std::map<std::string, FolderRules> rules_;
+  json assets_ = json::array();
+  json resources_ = json::array();
+  std::vector<std::pair<std::string, std::string>> scenes_;
+};
+
+}  // namespace
+
+bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors) {
+  fs::path out(outDir);
+  fs::path staging = out;
+  staging += ".new";
+  std::error_code ec;
+  fs::remove_all(staging, ec);
+  fs::create_directories(staging, ec);
+  if (ec) {
+    errors.push_back("cannot make " + staging.string() + ": " + ec.message());
+    return false;
+  }
+  if (!Builder(sourceDir, staging, errors).Run()) {
+    fs::remove_all(staging, ec);
+    return false;
+  }
+  fs::remove_all(out, ec);
+  fs::rename(staging, out, ec);
+  if (ec) {
+    errors.push_back("cannot move " + staging.string() + " to " + out.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace contentgen

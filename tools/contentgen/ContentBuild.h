@@ -1,0 +1,28 @@
+#pragma once
+// Turns the committed content sources into the game's content folder:
+// copies data, draws pictures, synthesises sounds and writes catalog.json.
+//
+// What each source file becomes is told by its name:
+//   *.picture.json  drawn to *.png               catalog type Sprite
+//   *.notes.json    synthesised to *.wav / *.ogg  not in the catalog (sound is played by path)
+//   *.layout.json   copied                        Layout
+//   *.asset.json    copied                        the registered type named by its "$type"
+//   *.font.json     copied                        Font
+//   *.atlas.json    copied                        SpriteAtlas
+//   *.json, *.txt, *.csv, *.bytes  copied         TextAsset
+//   Scenes/*.scene.json  copied, listed as the build's scenes in name order
+//   Resources/...   packed resources, listed by path (no labels)
+//   _folder.json    rules for its folder and below (not copied); *.md is ignored
+// A file's address is its path without the suffix above; a folder's rules
+// ({"address": prefix, "labels": [...], "catalog": false, "files": {name: {...}}})
+// change that for everything below it.
+#include <string>
+#include <vector>
+
+namespace contentgen {
+
+// Builds outDir from sourceDir. The old outDir is replaced only when every
+// file was made; otherwise it stays and errors says why.
+bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors);
+
+}  // namespace contentgen
