@@ -112,6 +112,11 @@ Scene* SceneManager::BuildScene(const std::string& name) {
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  // A name the build list does not know fails before anything is unloaded.
+  if (!buildScenes_.empty() && BuildIndexOf(name) < 0) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build scenes");
+    return nullptr;
+  }
   if (mode == LoadSceneMode::Single) {
     std::vector<Scene*> old;
     for (auto& s : scenes_) old.push_back(s.get());

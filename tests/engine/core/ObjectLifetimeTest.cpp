@@ -135,6 +135,11 @@ TEST_F(ObjectLifetime, SceneLoadKeepsOnlyPersistentObjects) {
 
   EXPECT_EQ(sm.LoadScene("missing"), nullptr);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "missing"));
+
+  sm.SetBuildScenes({"A", "B"});
+  ASSERT_NE(sm.LoadScene("B"), nullptr);
+  EXPECT_EQ(sm.LoadScene("elsewhere"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("B_obj"), nullptr) << "an unknown scene leaves the loaded one in place";
 }
 
 }  // namespace
