@@ -79,7 +79,7 @@ void BoundClip::Rebind() {
   }
 }
 
-void BoundClip::Sample(float time) const {
+void BoundClip::Sample(float time) {
   if (!clip_) return;
   float t = ClipLocalTime(*clip_, time);
   for (const Target& target : targets_) {
@@ -87,13 +87,16 @@ void BoundClip::Sample(float time) const {
     if (!o) continue;
     target.property->set(*o, target.curve->Evaluate(t));
   }
-  for (const EulerTarget& e : eulers_) {
+  for (EulerTarget& e : eulers_) {
     Transform* tr = e.transform.Get();
     if (!tr) continue;
-    Vector3 angles = tr->LocalEulerAngles();
+    Vector3 angles = e.hasLast && tr->LocalRotation() == e.lastRotation ? e.lastAngles : tr->LocalEulerAngles();
     for (int i = 0; i < 3; ++i)
       if (e.axis[i]) angles[i] = e.axis[i]->Evaluate(t);
     tr->SetLocalEulerAngles(angles);
+    e.hasLast = true;
+    e.lastAngles = angles;
+    e.lastRotation = tr->LocalRotation();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class BoundClip {
   void Rebind();
   // Sets every bound property to the clip's value at time (seconds since the
   // clip started: wrapped when the clip loops, held at the ends otherwise).
-  void Sample(float time) const;
+  void Sample(float time);
 
  private:
   struct Target {
@@ -33,11 +34,15 @@ class BoundClip {
     Ptr<Object> object;
     const PropertyInfo* property;
   };
-  // Local Euler angles are set together, so one axis never re-reads another
-  // from a rotation that has several Euler forms.
+  // Local Euler angles are set together, and axes without a curve keep the
+  // angles last set while the rotation is unchanged: a rotation has several
+  // Euler forms, and re-reading one would turn the others.
   struct EulerTarget {
     Ptr<Transform> transform;
     const AnimationCurve* axis[3] = {nullptr, nullptr, nullptr};
+    bool hasLast = false;
+    Vector3 lastAngles{0, 0, 0};
+    Quaternion lastRotation{1, 0, 0, 0};
   };
   std::shared_ptr<AnimationClip> clip_;
   Ptr<GameObject> root_;
