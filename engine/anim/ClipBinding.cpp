@@ -75,7 +75,8 @@ void BoundClip::Rebind() {
   if (missing_ && !reported_) {
     reported_ = true;
     for (const auto& m : misses)
-      Log::Warning("animation clip '" + clip_->Name() + "' on '" + root->Name() + "': " + m);
+      Log::Warning("animation clip '" + (clip_->Name().empty() ? clip_->Address() : clip_->Name()) + "' on '" +
+                   root->Name() + "': " + m);
   }
 }
 

@@ -33,7 +33,8 @@ class SequenceCore : public detail::TweenCore {
       if (local < 0) continue;
       if (!item.tween) {
         item.done = true;
-        if (item.callback) RunGuarded(item.callback);
+        // A copy: the callback may add to this sequence.
+        if (auto callback = item.callback) RunGuarded(callback);
         continue;
       }
       detail::TweenCore& child = *item.tween;

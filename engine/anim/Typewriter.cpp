@@ -1,6 +1,7 @@
 #include "engine/anim/Typewriter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/RichTextReveal.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,8 @@ void Typewriter::Show(int visible) {
   visible_ = visible;
   ITextTarget* target = Target();
   if (!target) {
-    Log::Warning("Typewriter on '" + gameObject()->Name() + "' has no text to type into");
+    if (!std::exchange(warned_, true))
+      Log::Warning("Typewriter on '" + gameObject()->Name() + "' has no text to type into");
     return;
   }
   target->SetTextValue(RichTextPrefix(text_, visible));
@@ -41,6 +43,7 @@ void Typewriter::Play(const std::string& text, float charactersPerSecond, std::f
   elapsed_ = 0;
   total_ = RichTextLength(text_);
   playing_ = true;
+  warned_ = false;
   onComplete_ = std::move(onComplete);
   Show(0);
 }

@@ -53,6 +53,7 @@ class Typewriter : public Behaviour {
   int visible_ = 0;
   int total_ = 0;
   bool playing_ = false;
+  bool warned_ = false;
   std::function<void()> onComplete_;
 };
 
