@@ -39,7 +39,7 @@ class Animation : public Behaviour {
   bool IsPlaying() const { return playing_ != nullptr; }
   bool IsPlaying(std::string_view name) const;
   // Seconds the current clip has played.
-  float Time() const { return time_; }
+  float PlayedTime() const { return time_; }
 
   // One animation step of deltaTime seconds (the animate phase calls it).
   void Advance(float deltaTime);
