@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/UserDataFolder.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) return 2;
+  if (!options.dataDir.empty()) engine::UserDataFolder::SetPath(options.dataDir);
 
   engine::RuntimeOptions ro;
   ro.headless = options.headless;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -91,6 +92,28 @@ const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
     for (auto& p : t->properties_)
       if (p.name == name) return &p;
   return nullptr;
+}
+
+std::vector<const TypeInfo*> TypeInfo::Interfaces() const {
+  std::vector<const TypeInfo*> out;
+  auto add = [&out](const TypeInfo* i, auto& self) -> void {
+    if (std::find(out.begin(), out.end(), i) != out.end()) return;
+    out.push_back(i);
+    for (const TypeInfo* e : i->interfaces_) self(e, self);
+  };
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (const TypeInfo* i : t->interfaces_) add(i, add);
+  if (interface_) std::erase(out, this);
+  return out;
+}
+
+const TypeInfo& TypeInfo::RegisterInterface(std::string fullName, std::type_index index,
+                                            std::vector<const TypeInfo*> extends) {
+  auto* info = new TypeInfo(std::move(fullName), index, nullptr);
+  info->interface_ = true;
+  info->interfaces_ = std::move(extends);
+  TypeRegistry::Register(*info);
+  return *info;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

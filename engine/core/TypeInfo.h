@@ -20,6 +20,7 @@ struct MethodInfo {
   std::string name;
   MemberAccess access = MemberAccess::Public;
   bool returnsRoutine = false;
+  const TypeInfo* declaringType = nullptr;  // the record that lists the method
   // Calls the method; any result is discarded (a returned routine is dropped unstepped).
   std::function<void(Reflectable&)> invoke;
   // Calls a routine-returning method and hands the routine over.
@@ -68,6 +69,18 @@ class TypeInfo {
   const std::vector<FieldInfo>& OwnFields() const { return fields_; }
   // Animatable properties, this type's first, then its bases'.
   const PropertyInfo* FindProperty(std::string_view name) const;
+  const std::vector<PropertyInfo>& OwnProperties() const { return properties_; }
+
+  // Interfaces are records made by TW_INTERFACE; a class lists the ones it
+  // implements with t.Implements<I>() in its TW_DEFINE_TYPE body.
+  bool IsInterface() const { return interface_; }
+  const std::vector<const TypeInfo*>& OwnInterfaces() const { return interfaces_; }
+  // Every interface this type implements: its own, those they extend and its
+  // bases', each once.
+  std::vector<const TypeInfo*> Interfaces() const;
+  // Makes and registers the record of an interface extending the given ones.
+  static const TypeInfo& RegisterInterface(std::string fullName, std::type_index index,
+                                           std::vector<const TypeInfo*> extends);
 
  private:
   template <class C>
@@ -81,6 +94,8 @@ class TypeInfo {
   std::vector<MethodInfo> methods_;
   std::vector<FieldInfo> fields_;
   std::vector<PropertyInfo> properties_;
+  std::vector<const TypeInfo*> interfaces_;
+  bool interface_ = false;
 };
 
 // Types by full name and by simple name.
@@ -115,6 +130,7 @@ class TypeBuilder {
     MethodInfo mi;
     mi.name = std::move(name);
     mi.access = access;
+    mi.declaringType = &info_;
     mi.invoke = [m](Reflectable& o) { (void)(static_cast<C&>(o).*m)(); };
     if constexpr (std::is_same_v<R, Routine>) {
       mi.returnsRoutine = true;
@@ -128,6 +144,7 @@ class TypeBuilder {
     MethodInfo mi;
     mi.name = std::move(name);
     mi.access = access;
+    mi.declaringType = &info_;
     mi.invoke = [m](Reflectable& o) { (void)(static_cast<const C&>(o).*m)(); };
     if constexpr (std::is_same_v<R, Routine>) {
       mi.returnsRoutine = true;
@@ -181,12 +198,27 @@ class TypeBuilder {
     return *this;
   }
 
+  // An interface the class implements (its record comes from TW_INTERFACE).
+  template <class I>
+  TypeBuilder& Implements() {
+    static_assert(std::is_base_of_v<I, C>, "the class does not derive from that interface");
+    info_.interfaces_.push_back(&I::StaticType());
+    return *this;
+  }
+
   TypeInfo& Info() { return info_; }
 
  private:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
   TypeInfo& info_;
 };
+
+namespace detail {
+template <class... I>
+std::vector<const TypeInfo*> InterfaceRecords() {
+  return {&I::StaticType()...};
+}
+}  // namespace detail
 
 // The simple class name of T (namespaces and template arguments removed),
 // for types that carry no TW_TYPE record.
@@ -197,3 +229,15 @@ std::string TypeNameOf() {
 }
 
 }  // namespace engine
+
+// Inside an interface (an abstract class outside the Reflectable tree): gives
+// it a type record, registered by name on first use. Extra arguments are the
+// interfaces it extends.
+//   class IRentable { TW_INTERFACE(IRentable, "NS.IRentable") ... };
+#define TW_INTERFACE(Class, FullName, ...)                                                   \
+ public:                                                                                     \
+  static const ::engine::TypeInfo& StaticType() {                                            \
+    static const ::engine::TypeInfo& info = ::engine::TypeInfo::RegisterInterface(           \
+        FullName, std::type_index(typeid(Class)), ::engine::detail::InterfaceRecords<__VA_ARGS__>()); \
+    return info;                                                                             \
+  }

@@ -1,0 +1,15 @@
+#pragma once
+// Which thread is the main one. Start-up records it before the first scene
+// loads; it is not changed afterwards.
+#include <thread>
+
+class MainThread {
+ public:
+  MainThread() = default;
+
+  // No thread until start-up records the main one.
+  static inline std::thread::id Current{};
+
+  // Whether the calling thread is the recorded main thread (false before one is recorded).
+  static bool IsMainThread();
+};
