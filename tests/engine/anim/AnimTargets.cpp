@@ -36,6 +36,6 @@ TW_DEFINE_TYPE(Rect2, "animtest.Rect2") {
       "sizeDelta.y", [](const Rect2& r) { return r.sizeDelta.y; }, [](Rect2& r, float v) { r.sizeDelta.y = v; });
 }
 
-TW_DEFINE_TYPE(Label, "animtest.Label") {}
+TW_DEFINE_TYPE(Label, "animtest.Label") { t.Implements<engine::ITextTarget>(); }
 
 }  // namespace animtest
