@@ -59,7 +59,6 @@ class Animator : public Behaviour {
   void SetBool(int id, bool value);
   bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
   bool GetBool(int id) const;
-  bool IsTriggerSet(std::string_view name) const { return GetBool(StringToHash(name)); }
 
   // Makes the state current at once. layer -1: the first layer that has it.
   // normalizedTime given: start there (also when the state is current);
