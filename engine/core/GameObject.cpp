@@ -11,7 +11,12 @@
 
 namespace engine {
 
-TW_DEFINE_TYPE(GameObject, "engine.GameObject") {}
+// "activeSelf" lets animation clips switch objects on (above 0.5) and off.
+TW_DEFINE_TYPE(GameObject, "engine.GameObject") {
+  t.Property(
+      "activeSelf", [](const GameObject& g) { return g.ActiveSelf() ? 1.0f : 0.0f; },
+      [](GameObject& g, float v) { g.SetActive(v > 0.5f); });
+}
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 

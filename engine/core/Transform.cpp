@@ -14,7 +14,33 @@
 
 namespace engine {
 
-TW_DEFINE_TYPE(Transform, "engine.Transform") {}
+// Animatable floats: one per axis of the local position, scale and Euler angles.
+TW_DEFINE_TYPE(Transform, "engine.Transform") {
+  const char* axes[] = {"x", "y", "z"};
+  for (int i = 0; i < 3; ++i) {
+    t.Property(
+        std::string("localPosition.") + axes[i], [i](const Transform& tr) { return tr.LocalPosition()[i]; },
+        [i](Transform& tr, float v) {
+          Vector3 p = tr.LocalPosition();
+          p[i] = v;
+          tr.SetLocalPosition(p);
+        });
+    t.Property(
+        std::string("localScale.") + axes[i], [i](const Transform& tr) { return tr.LocalScale()[i]; },
+        [i](Transform& tr, float v) {
+          Vector3 s = tr.LocalScale();
+          s[i] = v;
+          tr.SetLocalScale(s);
+        });
+    t.Property(
+        std::string("localEulerAngles.") + axes[i], [i](const Transform& tr) { return tr.LocalEulerAngles()[i]; },
+        [i](Transform& tr, float v) {
+          Vector3 e = tr.LocalEulerAngles();
+          e[i] = v;
+          tr.SetLocalEulerAngles(e);
+        });
+  }
+}
 
 namespace {
 
