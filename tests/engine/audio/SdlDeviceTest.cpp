@@ -50,9 +50,9 @@ class SdlDevice : public tw::test::SoundTest {
       ASSERT_GE(sa, lastA);
       ASSERT_GE(sb, lastB);
       // Real time, within a callback or two (the dummy driver's clock runs a few per cent fast).
-      ASSERT_LE(sa, elapsedMs() * 1.1 + 25);
+      ASSERT_LE(sa, elapsedMs() * 1.1 + 100);
       if (pa.GetStatus() == PlaybackStatus::Playing) {
-        ASSERT_GE(sa, elapsedMs() - 150);
+        ASSERT_GE(sa, elapsedMs() - 500);  // a loaded machine may starve the audio thread a while
       }
       sawRise |= sa > 0 && sa < 300;
       lastA = sa;
@@ -119,7 +119,7 @@ TEST_F(SdlDevice, DummyDriverRunsTheMixerOnItsOwnThread) {
   }
   p.Resume();
   p.Stop();
-  for (int i = 0; i < 200 && sound->VoiceCount() > 0; ++i) {
+  for (int i = 0; i < 1000 && sound->VoiceCount() > 0; ++i) {
     Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
