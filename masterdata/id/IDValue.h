@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "masterdata/id/AnyID.h"
+#include "masterdata/id/IDJson.h"
 #include "masterdata/id/IDSequence.h"
 
 namespace ID::detail {

@@ -23,13 +23,8 @@ std::string EmitRecordHeader(const SchemaSet& set, const RecordDef& r, const std
   std::set<std::string> project{"masterdata/id/RecordBase.h", "masterdata/id/RecordsBase.h"};
   std::string text = r.baseClass + "\n";
   for (const Field& f : r.fields) text += f.cppType + "\n";
-  bool hasId = false;
-  for (const std::string& name : GeneratedNamesIn(set, text)) {
-    if (name == r.className) continue;
-    project.insert(*set.HeaderOf(name));
-    hasId = hasId || !(name.size() > 6 && name.compare(name.size() - 6, 6, "Record") == 0);
-  }
-  if (hasId) project.insert("masterdata/id/IDJson.h");
+  for (const std::string& name : GeneratedNamesIn(set, text))
+    if (name != r.className) project.insert(*set.HeaderOf(name));
   for (const std::string& h : r.includes) AddInclude(system, project, h);
 
   std::string o = Banner(file);

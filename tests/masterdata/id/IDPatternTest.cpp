@@ -321,3 +321,14 @@ TYPED_TEST(IDPattern, SetInfoInstallsACopyUnlessAskedForTheOriginal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IDPatternParse, TheFirstOfTwoEqualNamesWins) {
+  // Schemas refuse equal names, but the scan itself is first-match.
+  const std::vector<std::string> names{"a", "b", "a"};
+  EXPECT_EQ(ID::detail::ParseName(names, "a", -1), 0);
+  EXPECT_EQ(ID::detail::ParseName(names, "c", 42), 42);
+}
+
+}  // namespace
