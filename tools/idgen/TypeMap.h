@@ -16,8 +16,8 @@ struct ResolvedType {
 
 ResolvedType ResolveType(const SchemaSet& set, const std::string& type);
 
-// The generated ID types and record classes (of this set or others) that a
-// piece of C++ text names, by their short names ("JudgeID").
+// The generated ID types and record classes (of this set or others) that
+// some C++ text names, by their short names ("JudgeID").
 std::set<std::string> GeneratedNamesIn(const SchemaSet& set, const std::string& text);
 
 }  // namespace idgen
