@@ -1,0 +1,25 @@
+#include "masterdata/difvalue/DifInt.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "masterdata/difvalue/DifValueParse.h"
+
+namespace {
+std::vector<std::int32_t> ParseAll(const std::vector<std::string>& args) {
+  std::vector<std::int32_t> out;
+  for (const std::string& s : args) out.push_back(DifValue::detail::ParseInt(s));
+  return out;
+}
+}  // namespace
+
+DifInt::DifInt(const std::vector<std::string>& args) : DifInt(ParseAll(args)) {}
+
+float DifInt::Total() const {
+  std::int32_t sum = 0;
+  for (std::int32_t v : Value)
+    if (__builtin_add_overflow(sum, v, &sum)) throw std::overflow_error("DifInt: the total leaves the 32-bit range");
+  return static_cast<float>(sum);
+}
+
+TW_DEFINE_TYPE(DifInt, "DifInt") {}

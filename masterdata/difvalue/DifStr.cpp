@@ -1,0 +1,3 @@
+#include "masterdata/difvalue/DifStr.h"
+
+TW_DEFINE_TYPE(DifStr, "DifStr") {}

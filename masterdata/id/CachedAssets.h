@@ -1,0 +1,34 @@
+#pragma once
+// The process-wide asset cache as the master data reads it: a lookup by
+// address and asset type that never loads and never fails. The cache itself
+// belongs to the scene-flow layer above, which installs its lookup at
+// start-up; until then every lookup finds nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace ID {
+
+class CachedAssets {
+ public:
+  // The cached object stored under the address for that type, or none.
+  using Lookup = std::function<std::shared_ptr<engine::Object>(std::string_view address, const engine::TypeInfo& type)>;
+
+  static void SetLookup(Lookup lookup);
+
+  // The cached asset of type TAsset at the address; none when nothing of that
+  // type is cached there.
+  template <class TAsset>
+  static std::shared_ptr<TAsset> Get(std::string_view address) {
+    return std::dynamic_pointer_cast<TAsset>(Find(address, TAsset::StaticType()));
+  }
+
+ private:
+  static std::shared_ptr<engine::Object> Find(std::string_view address, const engine::TypeInfo& type);
+};
+
+}  // namespace ID
