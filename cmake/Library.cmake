@@ -3,6 +3,12 @@
 function(tw_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT srcs)
+    # A library whose folder has no code yet still links.
+    set(empty "${PROJECT_BINARY_DIR}/empty/${name}.cpp")
+    file(WRITE "${empty}" "// ${name} has no sources yet\n")
+    set(srcs "${empty}")
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/generated")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
