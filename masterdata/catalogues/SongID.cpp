@@ -93,7 +93,7 @@ std::shared_ptr<engine::CueSheet> SongID::AddSongCueSheet() const {
   return engine::SoundSystem::Get().AddCueSheet("WU0/" + SongCueName(), "WU0/" + AcbName(), "");
 }
 
-void SongID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) {
+void SongID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) const {
   if (!idso || typeid(*idso) != typeid(::ID::SongInfo)) return;
   try {
     auto info = std::dynamic_pointer_cast<::ID::SongInfo>(idso);
