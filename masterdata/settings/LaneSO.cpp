@@ -24,26 +24,6 @@ TW_DEFINE_TYPE(LaneSO, "SO.LaneSO") {
   TW_FIELD(ExpandSecuredFrustumHeightCurve);
 }
 
-LaneSO::LaneSO(const LaneSO& other)
-    : SingletonScriptableObjectAAS<LaneSO>(other),
-      OriginalTapWidth(other.OriginalTapWidth),
-      FlickWidth(other.FlickWidth),
-      EnableFlickMargin(other.EnableFlickMargin),
-      Height(other.Height),
-      Depth(other.Depth),
-      VanishPointVertical(other.VanishPointVertical),
-      VanishPointAspectRatio(other.VanishPointAspectRatio),
-      SecuredFrustumHeight(other.SecuredFrustumHeight),
-      CameraOrigin(other.CameraOrigin),
-      OriginalFrustumHeightCurve(other.OriginalFrustumHeightCurve),
-      FieldOfView(other.FieldOfView),
-      CameraTag(other.CameraTag),
-      ActorHeightMargin(other.ActorHeightMargin),
-      ActorJumpHeight(other.ActorJumpHeight),
-      ActorHiTouchRelayPos(other.ActorHiTouchRelayPos),
-      ExpandTapWidth(other.ExpandTapWidth),
-      ExpandSecuredFrustumHeightCurve(other.ExpandSecuredFrustumHeightCurve) {}
-
 float LaneSO::SideLaneOriginX(ID::SideLaneID id) const {
   float half = TotalWidth() * 0.5f;
   return id.IsLeft() ? -half : half;

@@ -29,9 +29,8 @@ class LaneSO : public SingletonScriptableObjectAAS<LaneSO> {
   TW_TYPE(LaneSO, SingletonScriptableObjectAAS<LaneSO>)
  public:
   LaneSO() = default;
-  // A run-time copy: the authored fields; the copy gets a cache of its own
-  // and no camera.
-  LaneSO(const LaneSO& other);
+  // A run-time copy: the cache is copied deeply.
+  LaneSO(const LaneSO&) = default;
 
   // The play's lane cache (registered as "LaneCache").
   template <class T = ::LaneCache>
