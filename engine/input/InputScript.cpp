@@ -15,6 +15,8 @@ InputScript::InputScript(InputSystem& input) : input_(input) {
 InputScript::~InputScript() { input_.RemoveEventSource(source_); }
 
 std::vector<std::function<void(InputSystem&)>>& InputScript::Current() {
+  // Events added after earlier ones were handed over start at the next poll.
+  if (cursor_ < next_) cursor_ = next_;
   if (frames_.size() <= cursor_) frames_.resize(cursor_ + 1);
   return frames_[cursor_];
 }

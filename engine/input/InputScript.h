@@ -7,7 +7,8 @@
 //   Step(3);
 //
 // Events added before the first Wait arrive at the next poll; each Wait(n)
-// moves later events n polls further on.
+// moves later events n polls further on. Events added after the script has
+// played on arrive from the next poll.
 #include <functional>
 #include <string>
 #include <vector>

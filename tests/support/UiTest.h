@@ -18,7 +18,7 @@ class RectTransform;
 namespace tw::test {
 
 class UiTest : public RuntimeTest {
- protected:
+ public:
   void SetUp() override;
 
   // An overlay canvas over the whole screen (scale 1).
