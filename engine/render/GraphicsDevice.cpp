@@ -172,14 +172,21 @@ struct GraphicsDevice::Impl {
     float umin = std::min(uAtX0, uAtX1), umax = std::max(uAtX0, uAtX1);
     float vmin = std::min(vAtY0, vAtY1), vmax = std::max(vAtY0, vAtY1);
     if (umin < -1e-4f || vmin < -1e-4f || umax > 1.0001f || vmax > 1.0001f) return false;
-    int tw = tex && tex->Width() > 0 ? tex->Width() : 1;
-    int th = tex && tex->Height() > 0 ? tex->Height() : 1;
-    SDL_Rect src;
-    src.x = static_cast<int>(std::lround(umin * static_cast<float>(tw)));
-    src.y = static_cast<int>(std::lround((1.0f - vmax) * static_cast<float>(th)));
-    src.w = static_cast<int>(std::lround((umax - umin) * static_cast<float>(tw)));
-    src.h = static_cast<int>(std::lround((vmax - vmin) * static_cast<float>(th)));
-    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_Rect src{0, 0, 1, 1};
+    if (tex && tex->Width() > 0 && tex->Height() > 0) {
+      int tw = tex->Width(), th = tex->Height();
+      int x0 = static_cast<int>(std::lround(umin * static_cast<float>(tw)));
+      int x1 = static_cast<int>(std::lround(umax * static_cast<float>(tw)));
+      int y0 = static_cast<int>(std::lround((1.0f - vmax) * static_cast<float>(th)));
+      int y1 = static_cast<int>(std::lround((1.0f - vmin) * static_cast<float>(th)));
+      x0 = std::clamp(x0, 0, tw);
+      x1 = std::clamp(x1, 0, tw);
+      y0 = std::clamp(y0, 0, th);
+      y1 = std::clamp(y1, 0, th);
+      // Less than a whole texel: the blitter cannot show it, the triangles can.
+      if (x1 <= x0 || y1 <= y0) return false;
+      src = {x0, y0, x1 - x0, y1 - y0};
+    }
     SDL_FRect dst{x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
     int flip = SDL_FLIP_NONE;
     if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;

@@ -12,13 +12,6 @@ TW_DEFINE_TYPE(Shadow, "engine.Shadow") {
   TW_FIELD(useGraphicAlpha);
 }
 
-TW_DEFINE_TYPE(Outline, "engine.Outline") {}
-
-std::vector<Vector2> Outline::Offsets() const {
-  Vector2 d = effectDistance;
-  return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-}
-
 void Shadow::ModifyMesh(VertexHelper& vh) {
   std::vector<UIVertex> original = vh.Vertices();
   std::vector<int> indices = vh.Indices();

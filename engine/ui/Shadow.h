@@ -1,6 +1,6 @@
 #pragma once
 // Draws the graphic again behind itself in effectColor, moved by
-// effectDistance (canvas units). Outline draws four such copies.
+// effectDistance (canvas units).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,15 +22,6 @@ class Shadow : public BaseMeshEffect {
   // Where the copies go.
   virtual std::vector<Vector2> Offsets() const { return {effectDistance}; }
   void ModifyMesh(VertexHelper& vh) override;
-};
-
-class Outline : public Shadow {
-  TW_TYPE(Outline, Shadow)
- public:
-  Outline() = default;
-  Outline(const Outline& other) = default;
-
-  std::vector<Vector2> Offsets() const override;
 };
 
 }  // namespace engine

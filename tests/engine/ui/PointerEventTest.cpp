@@ -61,6 +61,8 @@ struct ClickCase {
   int clicks;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
 class ClickCases : public PointerEvents, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickCases, ClickNeedsPressAndReleaseOnTheButton) {
