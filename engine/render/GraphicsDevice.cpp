@@ -327,7 +327,11 @@ void GraphicsDevice::Submit(const DrawList& list) {
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, blend);
-    SDL_RenderGeometry(r, t, s.data(), item.vertexCount, ix, item.indexCount);
+    // Untextured triangles go without a texture: the software rasteriser
+    // draws nothing for a texture whose coordinates are all the same.
+    bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
+    if (!textured) SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_RenderGeometry(r, textured ? t : nullptr, s.data(), item.vertexCount, ix, item.indexCount);
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
