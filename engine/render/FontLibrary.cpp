@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -52,14 +53,29 @@ _TTF_Font* FontLibrary::Face(const Font* font, int pixelSize, bool bold, int out
     for (auto& [k, f] : faces_) TTF_CloseFont(f);
     faces_.clear();
   }
-  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+  // Bold from the family's bold face when there is one beside the file
+  // ("...-Regular..." and "...-Bold..."); otherwise emboldened by SDL_ttf.
+  std::string file = path;
+  bool synthetic = bold;
+  if (bold) {
+    size_t at = path.rfind("Regular");
+    if (at != std::string::npos) {
+      std::string candidate = path.substr(0, at) + "Bold" + path.substr(at + 7);
+      if (FILE* probe = std::fopen(candidate.c_str(), "rb")) {
+        std::fclose(probe);
+        file = candidate;
+        synthetic = false;
+      }
+    }
+  }
+  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
   if (!f) {
     failed_[path] = true;
     Log::Error("FontLibrary: cannot open the font " + path + ": " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  if (synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   if (outline > 0) TTF_SetFontOutline(f, outline);
   faces_[key] = f;
   return f;

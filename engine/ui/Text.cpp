@@ -173,8 +173,15 @@ std::string Text::Key(float pixelScale) const {
 
 void Text::UpdateTexture(float pixelScale) {
   if (!Runtime::Current()) return;
+  // The font's glyph texture decides the sampling (point or smooth).
+  std::shared_ptr<Font> f = font_ ? font_ : Font::Default();
+  const auto& glyphs = f->GetMaterial()->mainTexture;
+  FilterMode filter = glyphs ? glyphs->filterMode : FilterMode::Bilinear;
   std::string key = Key(pixelScale);
-  if (texture_ && key == textureKey_) return;
+  if (texture_ && key == textureKey_) {
+    texture_->filterMode = filter;
+    return;
+  }
   if (!texture_) texture_ = std::make_shared<Texture>();
   Rect r = rectTransform() ? rectTransform()->GetRect() : Rect{};
   float wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap ? std::max(r.width, 1e-3f) : 0;
@@ -183,9 +190,7 @@ void Text::UpdateTexture(float pixelScale) {
   contentSize_ = img.size;
   margin_ = img.margin;
   textureScale_ = pixelScale;
-  // The font's glyph texture decides the sampling (point or smooth).
-  std::shared_ptr<Font> f = font_ ? font_ : Font::Default();
-  texture_->filterMode = f->GetMaterial()->mainTexture ? f->GetMaterial()->mainTexture->filterMode : FilterMode::Bilinear;
+  texture_->filterMode = filter;
   textureKey_ = key;
 }
 
