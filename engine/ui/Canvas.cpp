@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Retarget.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -118,6 +119,11 @@ void Canvas::UpdateScreenPlacement() {
 
 void Canvas::ForceUpdateCanvases() {
   if (auto* ui = UISystem::Find()) ui->Refresh();
+}
+
+void Canvas::OnCloned(const CloneMap& map) {
+  UIBehaviour::OnCloned(map);
+  Retarget(worldCamera, map);
 }
 
 void Canvas::OnEnable() {

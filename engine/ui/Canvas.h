@@ -54,6 +54,8 @@ class Canvas : public UIBehaviour {
   // Runs pending layout now.
   static void ForceUpdateCanvases();
 
+  void OnCloned(const CloneMap& map) override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Retarget.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -207,5 +208,14 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
 }
 
 void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+
+void Dropdown::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  Retarget(templateRect, map);
+  Retarget(captionText, map);
+  Retarget(captionImage, map);
+  Retarget(itemText, map);
+  Retarget(itemImage, map);
+}
 
 }  // namespace engine

@@ -66,6 +66,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
 
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
+  void OnCloned(const CloneMap& map) override;
 
  protected:
   void Start() override;

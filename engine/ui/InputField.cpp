@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Retarget.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -167,6 +168,12 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
   if (next != text_) SetText(next);
   if (Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
   e.Use();
+}
+
+void InputField::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  Retarget(textComponent, map);
+  Retarget(placeholder, map);
 }
 
 void InputField::OnEnable() {

@@ -48,6 +48,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   void OnSubmit(BaseEventData& e) override;
   void OnSelect(BaseEventData& e) override;
   void OnDeselect(BaseEventData& e) override;
+  void OnCloned(const CloneMap& map) override;
 
  protected:
   void OnEnable() override;

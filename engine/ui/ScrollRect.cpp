@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Retarget.h"
 
 namespace engine {
 
@@ -296,6 +297,12 @@ void ScrollRect::LateUpdate() {
     UpdatePrevData();
   }
   scrolling_ = false;
+}
+
+void ScrollRect::OnCloned(const CloneMap& map) {
+  UIBehaviour::OnCloned(map);
+  Retarget(content, map);
+  Retarget(viewport, map);
 }
 
 void ScrollRect::OnEnable() {

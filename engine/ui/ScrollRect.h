@@ -63,6 +63,7 @@ class ScrollRect : public UIBehaviour,
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
   void OnScroll(PointerEventData& e) override;
+  void OnCloned(const CloneMap& map) override;
 
  protected:
   virtual void SetContentAnchoredPosition(Vector2 position);

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Retarget.h"
 
 namespace engine {
 
@@ -202,6 +203,11 @@ void Selectable::OnCanvasGroupChanged() {
 void Selectable::OnTransformParentChanged() {
   UIBehaviour::OnTransformParentChanged();
   OnCanvasGroupChanged();
+}
+
+void Selectable::OnCloned(const CloneMap& map) {
+  UIBehaviour::OnCloned(map);
+  Retarget(targetGraphic, map);
 }
 
 void Selectable::Select() {

@@ -97,6 +97,8 @@ class Selectable : public UIBehaviour,
   // Forgets pointer and selection state and shows the normal state at once.
   void InstantClearState();
 
+  void OnCloned(const CloneMap& map) override;
+
   // Runs the animation transition's triggers; the animation module sets it
   // at start-up (it receives the selectable and the trigger name).
   static std::function<void(Selectable&, const std::string&)>& AnimationTriggerHook();

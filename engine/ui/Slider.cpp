@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Retarget.h"
 
 namespace engine {
 
@@ -175,5 +176,11 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+
+void Slider::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  Retarget(fillRect_, map);
+  Retarget(handleRect_, map);
+}
 
 }  // namespace engine

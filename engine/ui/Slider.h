@@ -44,6 +44,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override;
+  void OnCloned(const CloneMap& map) override;
 
  protected:
   void OnEnable() override;

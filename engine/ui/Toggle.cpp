@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Retarget.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -81,5 +82,11 @@ void Toggle::OnPointerClick(PointerEventData& e) {
 }
 
 void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+
+void Toggle::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  Retarget(graphic, map);
+  Retarget(group_, map);
+}
 
 }  // namespace engine

@@ -29,6 +29,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
+  void OnCloned(const CloneMap& map) override;
 
  protected:
   void OnEnable() override;

@@ -185,7 +185,7 @@ void UISystem::RebuildBatches() {
   dirty_ = false;
 }
 
-void UISystem::DrawBatch(const Batch& b, DrawList& list, const Camera* camera, int layer, int order, bool) {
+void UISystem::DrawBatch(const Batch& b, DrawList& list, const Camera* camera, int layer, int order) {
   for (const Entry& e : b.entries) {
     if (!e.graphic || !e.draw) continue;
     UIDrawContext ctx;
@@ -202,7 +202,7 @@ void UISystem::DrawBatch(const Batch& b, DrawList& list, const Camera* camera, i
 
 void UISystem::CollectOverlay(DrawList& list) {
   for (const Batch& b : Batches())
-    if (b.canvas && b.canvas->DrawsAsOverlay()) DrawBatch(b, list, nullptr, 0, 0, false);
+    if (b.canvas && b.canvas->DrawsAsOverlay()) DrawBatch(b, list, nullptr, 0, 0);
 }
 
 void UISystem::CollectForCamera(const Camera& camera, DrawList& list) {
@@ -216,7 +216,7 @@ void UISystem::CollectForCamera(const Camera& camera, DrawList& list) {
       int layer = c->gameObject()->Layer();
       if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
     }
-    DrawBatch(b, list, &camera, c->SortingLayerValue(), c->sortingOrder, true);
+    DrawBatch(b, list, &camera, c->SortingLayerValue(), c->sortingOrder);
   }
 }
 

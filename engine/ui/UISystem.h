@@ -65,7 +65,7 @@ class UISystem : public RuntimeService, public DrawSource {
  private:
   void RebuildBatches();
   void StepFades();
-  void DrawBatch(const Batch& b, DrawList& list, const Camera* camera, int layer, int order, bool sorted);
+  void DrawBatch(const Batch& b, DrawList& list, const Camera* camera, int layer, int order);
 
   Runtime& runtime_;
   std::vector<Ptr<Canvas>> canvases_;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Retarget.h"
 
 TW_DEFINE_TYPE(RawImageUVScroll, "RawImageUVScroll") {
   TW_FIELD(Speed);
@@ -30,4 +31,9 @@ void RawImageUVScroll::Update() {
   r.width = 1;
   r.height = 1;
   img->SetUvRect(r);
+}
+
+void RawImageUVScroll::OnCloned(const engine::CloneMap& map) {
+  engine::Behaviour::OnCloned(map);
+  engine::Retarget(Image, map);
 }

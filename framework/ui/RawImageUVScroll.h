@@ -17,6 +17,8 @@ class RawImageUVScroll : public engine::Behaviour {
   engine::Vector2 Speed{0, 0};
   engine::Ptr<engine::RawImage> Image;
 
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
   void Update() override;

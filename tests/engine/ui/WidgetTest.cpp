@@ -176,3 +176,29 @@ TEST_F(Widgets, InputFieldTakesTypedTextWhileFocused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Widgets, CopiesOfControlsPointIntoTheCopy) {
+  canvas = MakeCanvas();
+  auto* outside = MakeImage("Outside", canvas->transform(), {0, 0}, {10, 10}, {1, 1, 1, 1});
+  auto* bg = MakeImage("Slider", canvas->transform(), {0, 0}, {200, 20}, {1, 1, 1, 1});
+  auto* slider = bg->gameObject()->AddComponent<engine::Slider>();
+  auto* fill = MakeImage("Fill", bg->transform(), {0, 0}, {0, 0}, {0, 1, 0, 1});
+  slider->SetFillRect(fill->rectTransform());
+  slider->targetGraphic = outside;
+  int calls = 0;
+  slider->onValueChanged.AddListener([&](float) { ++calls; });
+  auto* copy = engine::Instantiate(*slider, canvas->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->FillRect(), fill->rectTransform());
+  EXPECT_EQ(copy->FillRect()->gameObject()->Name(), "Fill");
+  EXPECT_TRUE(copy->FillRect()->IsChildOf(copy->transform()));
+  EXPECT_EQ(copy->targetGraphic.Get(), outside);  // outside the copied tree: kept
+  copy->SetValue(0.5f);
+  EXPECT_EQ(calls, 0);  // listeners belong to the original
+  EXPECT_FLOAT_EQ(copy->FillRect()->AnchorMax().x, 0.5f);
+  EXPECT_FLOAT_EQ(fill->rectTransform()->AnchorMax().x, 0);
+}
+
+}  // namespace
