@@ -104,7 +104,11 @@ int main(int argc, char** argv) {
   }
   if (!options.screenshotFrames.empty()) {
     std::string path = options.screenshot.empty() ? std::string("screenshot.png") : options.screenshot;
-    for (int f : options.screenshotFrames) render.CaptureAtFrame(f, FramePath(path, f));
+    for (int f : options.screenshotFrames) {
+      if (f < 1 || (options.frames >= 0 && f > options.frames))
+        engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
+      render.CaptureAtFrame(f, FramePath(path, f));
+    }
   }
 
   if (options.frames >= 0) {
