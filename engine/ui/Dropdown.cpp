@@ -129,6 +129,10 @@ void Dropdown::Show() {
   listCanvas->sortingOrder = 30000;
   listGo->GetOrAddComponent<GraphicRaycaster>();
   Toggle* itemCopy = CopyOf(map, itemToggle);
+  if (!itemCopy) {
+    Object::DestroyImmediate(listGo);
+    return;
+  }
   Text* textCopy = CopyOf(map, itemText.Get());
   Image* imageCopy = CopyOf(map, itemImage.Get());
   GameObject* itemGo = itemCopy->gameObject();

@@ -157,7 +157,15 @@ void EventSystem::Process() {
 void EventSystem::ProcessTouch(const Touch& t) {
   bool pressed = t.phase == TouchPhase::Began;
   bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  bool fresh = pointers_.find(t.fingerId) == pointers_.end();
   PointerEventData& data = Data(t.fingerId);
+  if (fresh) {
+    if (auto it = taps_.find(t.fingerId); it != taps_.end()) {
+      data.lastPress = it->second.lastPress;
+      data.clickTime = it->second.clickTime;
+      data.clickCount = it->second.clickCount;
+    }
+  }
   data.Reset();
   data.button = PointerButton::Left;
   data.position = t.position;
@@ -170,6 +178,7 @@ void EventSystem::ProcessTouch(const Touch& t) {
     ProcessMove(data);
     ProcessDrag(data);
   } else {
+    taps_[t.fingerId] = {data.lastPress, data.clickTime, data.clickCount};
     pointers_.erase(t.fingerId);
   }
 }

@@ -61,6 +61,14 @@ class EventSystem : public RuntimeService {
   Runtime& runtime_;
   int hook_ = 0;
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  // A finger's pointer data goes with its touch; its last press stays, so
+  // that quick taps count up clickCount.
+  struct Tap {
+    Ptr<GameObject> lastPress;
+    float clickTime = 0;
+    int clickCount = 0;
+  };
+  std::map<int, Tap> taps_;
   Ptr<GameObject> selected_;
   bool selecting_ = false;
   std::vector<RaycastResult> hits_;

@@ -194,3 +194,20 @@ TEST_F(PointerEvents, RaycastAllListsTopmostFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerEvents, QuickTapsCountUpAndSlowOnesStartAgain) {
+  canvas = MakeCanvas();
+  auto* img = MakeImage("Target", canvas->transform(), {0, 0}, {100, 100}, {1, 1, 1, 1});
+  auto* rec = img->gameObject()->AddComponent<Recorder>();
+  engine::InputScript script;
+  script.Tap(0, {160, 120}).Wait(3).Tap(0, {160, 120});
+  Step(6);
+  EXPECT_EQ(rec->lastClickCount, 2);
+  script.Wait(30).Tap(0, {160, 120});  // half a second later
+  Step(33);
+  EXPECT_EQ(rec->lastClickCount, 1);
+}
+
+}  // namespace
