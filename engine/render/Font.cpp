@@ -8,11 +8,13 @@
 namespace engine {
 
 TW_DEFINE_TYPE(Font, "engine.Font") {
-  TW_FIELD(path);
+  TW_FIELD(file);
+  TW_FIELD(size);
   TW_FIELD(faceIndex);
 }
 
-Font::Font(const Font& other) : Asset(other), path(other.path), faceIndex(other.faceIndex) {}
+Font::Font(const Font& other)
+    : Asset(other), file(other.file), size(other.size), faceIndex(other.faceIndex), path(other.path) {}
 
 const char* Font::DefaultPath() { return "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A font file (TrueType or OpenType, collections by face index). The default
-// is the CJK face of Noto Sans, which also covers Latin text.
+// is the CJK face of Noto Sans, which also covers Latin text. As content it is
+// a description naming the file and a size; the asset store finds the file.
 #include <memory>
 #include <string>
 
@@ -16,8 +17,13 @@ class Font : public Asset {
   Font() = default;
   Font(const Font& other);
 
-  std::string path = DefaultPath();
-  int faceIndex = 0;
+  std::string file;    // as written in the description
+  int size = 32;       // in points
+  int faceIndex = 0;   // for font collections (.ttc)
+  std::string path = DefaultPath();  // the file found for it (absolute)
+
+  const std::string& Path() const { return path; }
+  void SetPath(std::string p) { path = std::move(p); }
 
   // The font's drawing material; its main texture stands for the glyph
   // texture, whose filter mode every text drawn with the font copies.
