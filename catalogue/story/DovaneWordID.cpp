@@ -13,9 +13,15 @@ namespace {
 // A table with fewer rows than lines draws only the lines it has; say so once
 // per installed table, not on every tap.
 void ReportShortTable(const std::shared_ptr<DovaneWordRecords>& table, std::size_t rows) {
-  static const void* reported = nullptr;
-  if (reported == table.get()) return;
-  reported = table.get();
+  static std::weak_ptr<const DovaneWordRecords> reported;
+  static bool reportedNoTable = false;
+  if (!table) {
+    if (reportedNoTable) return;
+    reportedNoTable = true;
+  } else {
+    if (reported.lock() == table) return;
+    reported = table;
+  }
   engine::Log::Warning("ID.DovaneWordRecords holds " + std::to_string(rows) + " rows for " +
                        std::to_string(DovaneWordID::Count()) + " clerk lines; the missing lines are never drawn.");
 }

@@ -59,12 +59,17 @@ UserDatas::ITpProductStatus* TpProductID::Status() const {
 }
 
 void TpProductID::Purchase(TpProductID id, bool isNeedSave) {
+  UserDatas::IStatusStore* store = UserDatas::IStatusStore::Installed();
+  if (!store) {
+    engine::Log::Error("TpProductID.Purchase " + id.ToString() + ": the save data are not loaded; nothing is granted.");
+    return;
+  }
   const ::ItemCount& itemCount = id.ItemCount();
   bool itemGiven = false;
   if (itemCount.ItemID.IsValid() && itemCount.Count >= 1) {
     if (UserDatas::IItemStatus* status = itemCount.ItemID.Status()) {
       status->IncrementCount(itemCount.ItemID, itemCount.Count);
-      if (isNeedSave) UserDatas::IStatusStore::Installed()->SaveItemStatus(itemCount.ItemID);
+      if (isNeedSave) store->SaveItemStatus(itemCount.ItemID);
       itemGiven = true;
     } else {
       engine::Log::Error("TpProductID.Purchase " + id.ToString() + ": no save data for the item " +
@@ -73,7 +78,7 @@ void TpProductID::Purchase(TpProductID id, bool isNeedSave) {
   }
   // The unlocks are written whatever the caller asked for.
   bool applied = ApplyUnlocks(id, true);
-  if (!itemGiven && !applied)
+  if (!itemGiven && !applied && store->Unlock())
     engine::Log::Warning("TpProductID.Purchase " + id.ToString() +
                          ": the product grants nothing (no valid item, nor a displayable world, character, song or lock).");
 }
