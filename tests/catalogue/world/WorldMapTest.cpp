@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/id/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/MapID.h"
 #include "masterdata/ids/MapRecord.h"
 #include "masterdata/ids/MapStateID.h"
@@ -120,6 +121,16 @@ TEST_F(SelectableWorlds, NothingUnlockedOrNoUnlockRecordGivesAnEmptyList) {
   Unlock({1});
   store.hasUnlock = false;
   EXPECT_TRUE(MapID::GetUserSelectableList().empty());
+}
+
+TEST_F(SelectableWorlds, TheReleaseFilterKeepsValueOrderOrSortsStably) {
+  table[2].OrderIndex = 1;
+  Maps input{MapID(41), MapID(3), MapID(21), MapID(2), MapID(1)};
+  using Release = ID::ReleasableContentIDExtensions;
+  EXPECT_EQ(Release::WhereDisplay(input, false), (Maps{MapID(41), MapID(21), MapID(2), MapID(1)}));
+  EXPECT_EQ(Release::WhereDisplay(input, true), (Maps{MapID(41), MapID(2), MapID(21), MapID(1)}));
+  EXPECT_FALSE(Release::IsDisplay(MapID(3)));
+  EXPECT_FALSE(Release::IsDisplay(MapID(44))) << "an undefined world reads the invalid row";
 }
 
 TEST(MapID, StatusComesFromTheSaveData) {
