@@ -58,6 +58,8 @@ class ReleasableSequence {
   std::default_sentinel_t end() const { return {}; }
   // The items of one pass, materialised.
   std::vector<T> ToList() const { return Collect(); }
+  operator std::vector<T>() const { return Collect(); }
+  friend bool operator==(const ReleasableSequence& a, const std::vector<T>& b) { return a.Collect() == b; }
 
  private:
   std::vector<T> Collect() const {
