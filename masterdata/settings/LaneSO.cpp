@@ -1,6 +1,13 @@
 #include "masterdata/settings/LaneSO.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/core/TransformExtensions.h"
+#include "masterdata/ids/ConfigLaneAdjustRecord.h"
+#include "masterdata/settings/LaneAdjustSetting.h"
 
 namespace SO {
 
@@ -27,6 +34,63 @@ TW_DEFINE_TYPE(LaneSO, "SO.LaneSO") {
 float LaneSO::SideLaneOriginX(ID::SideLaneID id) const {
   float half = TotalWidth() * 0.5f;
   return id.IsLeft() ? -half : half;
+}
+
+engine::Vector2 LaneSO::ScreenOrigin() const {
+  engine::Camera* camera = LaneCamera.Get();
+  if (!camera) return {0.0f, 0.0f};
+  engine::Vector3 p = camera->WorldToScreenPoint(Origin());
+  return {p.x, p.y};
+}
+
+engine::Vector2 LaneSO::ScreenSize() const {
+  engine::Camera* camera = LaneCamera.Get();
+  if (!camera) return {0.0f, 0.0f};
+  float half = TotalWidth() / 2.0f;
+  engine::Vector2 origin = ScreenOrigin();
+  float right = camera->WorldToScreenPoint({half, 0.0f, 0.0f}).x;
+  float top = camera->WorldToScreenPoint({-half, Height, 0.0f}).y;
+  return {right - origin.x, top - origin.y};
+}
+
+float LaneSO::GetVanishPointVertical(bool useAdjust) const {
+  float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+  float r = (aspect - VanishPointAspectRatio.Min) / (VanishPointAspectRatio.Max - VanishPointAspectRatio.Min);
+  if (r > 1.0f) {
+    r = 1.0f;
+  } else if (!(r > 0.0f)) {
+    r = 0.0f;
+  }
+  float v = VanishPointVertical.Lerp(1.0f - r);
+  if (useAdjust) v += LaneAdjustSetting::Get().Amount();
+  return v;
+}
+
+engine::Vector3 LaneSO::GetDownCrossZ(bool useDefault) const {
+  engine::Camera* camera = LaneCamera.Get();
+  if (!camera) return {0.0f, 0.0f, 0.0f};
+  if (useDefault) TransformExtensions::SetVerticalProjectionMatrix(camera, GetVanishPointVertical(false));
+  engine::Ray ray = camera->ScreenPointToRay({static_cast<float>(engine::Screen::Width() / 2), 0.0f, 0.0f});
+  if (useDefault) TransformExtensions::SetVerticalProjectionMatrix(camera, GetVanishPointVertical(true));
+  // The ground plane: through the origin, normal up.
+  const engine::Vector3 normal{0.0f, 1.0f, 0.0f};
+  float t = (glm::dot(normal, engine::Vector3(0.0f)) - glm::dot(normal, ray.origin)) / glm::dot(normal, ray.direction);
+  return ray.origin + ray.direction * t;
+}
+
+engine::Vector3 LaneSO::GetPosition(const engine::Transform& node, const engine::SpriteRenderer& renderer,
+                                    ID::LaneID lane, float startRatio) {
+  const LaneSO& lanes = *Ins();
+  engine::Vector3 b = renderer.GetBounds().size;
+  float z = node.LocalPosition().z;
+  if (lane.IsGround())
+    return {lanes.OriginalTapWidth * startRatio + (lanes.FlickWidth - lanes.TotalWidth() / 2.0f) + b.x / 2.0f, 0.0f, z};
+  return {lanes.SideLaneOriginX(lane.SideLaneID()), lanes.Height * startRatio + b.y / 2.0f, z};
+}
+
+void LaneSO::SetPosition(engine::Transform& node, const engine::SpriteRenderer& renderer, ID::LaneID lane,
+                         float startRatio) {
+  node.SetLocalPosition(GetPosition(node, renderer, lane, startRatio));
 }
 
 void LaneSO::SetRotation(engine::Transform& node, ID::LaneID lane) {

@@ -11,6 +11,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+#include "engine/render/Camera.h"
 #include "framework/core/RangeF.h"
 #include "masterdata/ids/LaneID.h"
 #include "masterdata/ids/SideLaneID.h"
@@ -18,8 +20,9 @@
 #include "masterdata/settings/SingletonScriptableObject.h"
 
 namespace engine {
+class SpriteRenderer;
 class Transform;
-}
+}  // namespace engine
 
 class LaneCache;
 
@@ -59,14 +62,39 @@ class LaneSO : public SingletonScriptableObjectAAS<LaneSO> {
   float RatioToWorldY(float ratio) const { return Height * ratio; }
   const engine::AnimationCurve& SecuredFrustumHeightCurve() const { return OriginalFrustumHeightCurve; }
 
+  // Where LaneCamera shows the lane frame, in screen pixels: the point of
+  // Origin, and the frame's size (to the ground lane's right edge, up to the
+  // top of the left wall). Zero without a camera.
+  engine::Vector2 ScreenOrigin() const;
+  engine::Vector2 ScreenSize() const;
+  // The lane camera's vertical vanishing-point shift for the current screen:
+  // VanishPointVertical.Max at VanishPointAspectRatio.Min or narrower, .Min at
+  // .Max or wider, linear between; with useAdjust plus the Amount of the
+  // player's lane-adjust step.
+  float GetVanishPointVertical(bool useAdjust) const;
+  // The point of the ground plane that LaneCamera sees at the bottom centre
+  // of the screen; with useDefault as if the player's lane adjustment were
+  // not applied (the camera keeps the adjusted view afterwards). Zero without
+  // a camera.
+  engine::Vector3 GetDownCrossZ(bool useDefault) const;
+
   // The node's local rotation to lie in the lane.
   static void SetRotation(engine::Transform& node, ID::LaneID lane);
+  // The local position for a sprite whose near edge lies at startRatio along
+  // the lane (across the tap area of the ground lane, up a wall); the node
+  // keeps its local z.
+  static engine::Vector3 GetPosition(const engine::Transform& node, const engine::SpriteRenderer& renderer,
+                                     ID::LaneID lane, float startRatio);
+  static void SetPosition(engine::Transform& node, const engine::SpriteRenderer& renderer, ID::LaneID lane,
+                          float startRatio);
   // The node's x scale that makes its sprite span widthRatio of the lane
   // (OriginalTapWidth for the ground lane, Height for a wall).
   static float GetSpriteSizeX(const engine::Transform& node, ID::LaneID lane, float widthRatio);
 
   // Screen hit rectangles of the lanes, kept by the play; not authored.
   RegisteredObject Cache{"LaneCache"};
+  // The camera that draws the lanes, set by the play's lane camera; not authored.
+  engine::Ptr<engine::Camera> LaneCamera;
 
   float OriginalTapWidth = 210.0f;
   float FlickWidth = 15.0f;
