@@ -67,8 +67,7 @@ class Reader {
     } else {
       Fail(key, "expected a whole number, found " + v.dump());
     }
-    if (n < lo || n > hi)
-      Fail(key, std::to_string(n) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    if (n < lo || n > hi) Fail(key, v.dump() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
     return static_cast<int>(n);
   }
 
@@ -76,9 +75,11 @@ class Reader {
     const json* v = Find(obj, key);
     if (!v) return;
     if (!v->is_number()) Fail(key, "expected a number, found " + v->dump());
+    // Rounded to single precision, as the shortest form of a float reads back;
+    // from half a step above the largest float on, it would round to infinity.
+    constexpr double kFloatEdge = 3.4028235677973366e38;
     double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-      Fail(key, v->dump() + " is no single-precision number");
+    if (!(std::fabs(d) < kFloatEdge)) Fail(key, v->dump() + " is no single-precision number");
     out = static_cast<float>(d);
   }
 
