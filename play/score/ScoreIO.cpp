@@ -1,14 +1,11 @@
 #include "play/score/ScoreIO.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <tuple>
 
 #include "engine/assets/ContentDirectory.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
-#include "framework/core/DisplayText.h"
 #include "framework/core/IOUtil.h"
 #include "play/score/ScoreJson.h"
 #include "play/score/ScoreResource.h"
@@ -36,37 +33,6 @@ std::pair<std::string, std::string> SplitChartPath(const std::string& path) {
   if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
     name.erase(name.size() - suffix.size());
   return {p.parent_path().string(), name};
-}
-
-template <class TTapList>
-std::vector<std::string> OverlapsOf(const TTapList& taps, std::string_view title, std::string_view difficultyName) {
-  // Only taps on one grid and lane can overlap: compare within those groups.
-  std::vector<size_t> order(taps.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  auto key = [&](size_t i) { return std::make_tuple(taps[i]->Grid(), taps[i]->LaneID().IntValue(), i); };
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
-  std::vector<std::pair<size_t, size_t>> pairs;
-  for (size_t a = 0; a < order.size(); ++a)
-    for (size_t b = a + 1; b < order.size(); ++b) {
-      const auto& x = *taps[order[a]];
-      const auto& y = *taps[order[b]];
-      if (x.Grid() != y.Grid() || x.LaneID() != y.LaneID()) break;
-      if (x.StartPos() < y.StartPos() + y.Width() && y.StartPos() < x.StartPos() + x.Width())
-        pairs.emplace_back(order[a], order[b]);
-    }
-  std::sort(pairs.begin(), pairs.end());
-  std::vector<std::string> messages;
-  for (auto [i, j] : pairs) {
-    const auto* first = taps[i].get();
-    const auto* other = taps[j].get();
-    if (other->StartPos() < first->StartPos()) std::swap(first, other);
-    messages.push_back("重複タップ " + std::string(title) + " / " + std::string(difficultyName) + ", Tap[" +
-                       std::to_string(i) + "] " + taps[i]->LaneID().EnumName() + ", " +
-                       DisplayText(first->Second()) + "sec\n" + std::to_string(first->StartPos()) + " - " +
-                       std::to_string(first->EndPos()) + ", " + std::to_string(other->StartPos()) + " - " +
-                       std::to_string(other->EndPos()));
-  }
-  return messages;
 }
 
 }  // namespace
@@ -209,13 +175,7 @@ void ScoreIO::CheckOverlapNote(ID::SongID song, ID::DifficultID difficulty) {
   if (!score) return;
   score->Initialize();
   score->MakeScoreInfos();
-  for (const std::string& m : OverlapsOf(score->TapList, song.EnumName(), difficulty.EnumName()))
-    engine::Log::Error(m);
-}
-
-std::vector<std::string> ScoreIO::OverlapMessages(const Raw::ScoreBase& score, std::string_view title,
-                                                  std::string_view difficultyName) {
-  return OverlapsOf(score.TapList, title, difficultyName);
+  for (const std::string& m : OverlapMessages(*score, song.EnumName(), difficulty.EnumName())) engine::Log::Error(m);
 }
 
 }  // namespace Score

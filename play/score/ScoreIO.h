@@ -84,6 +84,8 @@ class ScoreIO {
   // The same messages for a baked chart, tap pairs in order.
   static std::vector<std::string> OverlapMessages(const Raw::ScoreBase& score, std::string_view title,
                                                   std::string_view difficultyName);
+  static std::vector<std::string> OverlapMessages(const Edit::ScoreBase& score, std::string_view title,
+                                                  std::string_view difficultyName);
 
  private:
   static void WriteText(const std::string& path, const std::string& text);
