@@ -1,6 +1,7 @@
 #pragma once
 // Operations over a list of rhythm events in ascending grid order (play or
 // authoring events alike). The lookups answer an index into the list.
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -18,7 +19,10 @@ using List = std::vector<std::shared_ptr<T>>;
 template <class T>
 void UpdateContext(List<T>& list, float startSecond) {
   if constexpr (std::is_same_v<T, Raw::Rhythm>)
-    for (auto& r : list) r->ParentList = &list;
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i]->ParentList = &list;
+      list[i]->ParentIndex = static_cast<int>(i);
+    }
   if (list.empty()) return;
   list[0]->Second(startSecond);
   list[0]->NewMeasure = 0;
@@ -44,11 +48,21 @@ int SearchInForce(const List<T>& list, bool enableNegative, Before isBeforeFirst
   return static_cast<int>(list.size() - 1);
 }
 
+// The ordered searches by grid and by second find the same entry as the scan
+// of SearchInForce (the entry before the first one after the query), by
+// halving: a chart may hold many changes, and every event is looked up.
+template <class T, class Key>
+int SearchOrdered(const List<T>& list, bool enableNegative, bool isBeforeFirst, Key isAfter) {
+  if (list.empty()) return -1;
+  if (isBeforeFirst) return enableNegative ? 0 : -1;
+  auto first = std::partition_point(list.begin() + 1, list.end(), [&](const auto& e) { return !isAfter(*e); });
+  return static_cast<int>(first - list.begin()) - 1;
+}
+
 template <class T>
 int BeforeIndexRhythm(const List<T>& list, int grid, bool enableNegative) {
-  return SearchInForce<T>(
-      list, enableNegative, [&] { return grid < list[0]->Grid(); },
-      [&](const T& a, const T& b) { return a.Grid() <= grid && grid < b.Grid(); });
+  return SearchOrdered<T>(list, enableNegative, !list.empty() && grid < list[0]->Grid(),
+                          [&](const T& e) { return grid < e.Grid(); });
 }
 
 template <class T>
@@ -63,9 +77,8 @@ int BeforeIndexRhythm(const List<T>& list, int measure, int grid, bool enableNeg
 
 template <class T>
 int GetRhythmIndex(const List<T>& list, float startSecond, float second, bool enableNegative) {
-  return SearchInForce<T>(
-      list, enableNegative, [&] { return startSecond > second; },
-      [&](const T& a, const T& b) { return a.Second() <= second && second < b.Second(); });
+  return SearchOrdered<T>(list, enableNegative, startSecond > second,
+                          [&](const T& e) { return second < e.Second(); });
 }
 
 template <class T>

@@ -18,295 +18,557 @@ using eAnimType = Raw::Flick::eAnimType;
 
 // ---------------------------------------------------------------- reading
 
-// Reads one chart's fields, keeping the path of the value being read for the error.
+// The model's types of each form.
 template <bool kEdit>
-class Reader {
+struct Forms;
+template <>
+struct Forms<false> {
+  using Score = Raw::ScoreBase;
+  using Speed = Raw::Speed;
+  using Rhythm = Raw::Rhythm;
+  using Tap = Raw::Tap;
+  using Flick = Raw::Flick;
+  using Slide = Raw::Slide;
+  using Vertex = Raw::SlideVertex;
+  using Judge = Raw::Base;
+  using MeasureLine = Raw::MeasureLine;
+  using BackGround = Raw::BackGround;
+};
+template <>
+struct Forms<true> {
+  using Score = Edit::ScoreBase;
+  using Speed = Edit::Speed;
+  using Rhythm = Edit::Rhythm;
+  using Tap = Edit::Tap;
+  using Flick = Edit::Flick;
+  using Slide = Edit::Slide;
+  using Vertex = Edit::SlideVertex;
+  using Judge = Edit::Base;
+  using MeasureLine = Edit::MeasureLine;
+  using BackGround = Edit::BackGround;
+};
+
+// What an object or array holds.
+enum class Node { Root, Header, Counts, Speed, Rhythm, Tap, Flick, Direction, Slide, Vertex, Judge, MeasureLine, BackGround };
+
+// One scalar as the parser reports it.
+struct Scalar {
+  enum Kind { Null, Bool, Integer, Unsigned, Float, String } kind;
+  explicit Scalar(Kind k) : kind(k) {}
+  long long integer = 0;
+  unsigned long long unsignedInteger = 0;
+  double number = 0;
+  bool boolean = false;
+  std::string_view text;  // the number as written, or the string
+
+  std::string Shown() const {
+    switch (kind) {
+      case Null: return "null";
+      case Bool: return boolean ? "true" : "false";
+      case Integer: return std::to_string(integer);
+      case Unsigned: return std::to_string(unsignedInteger);
+      case Float: return std::string(text);
+      case String: return "\"" + std::string(text) + "\"";
+    }
+    return "";
+  }
+};
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// Reads a chart straight from the parser's events into the model, keeping the
+// path of the value being read for the error. Unknown keys are skipped with
+// all they hold; a known key with a wrong kind of value is an error.
+template <bool kEdit>
+class SaxReader {
+  using F = Forms<kEdit>;
+
  public:
-  template <class TScore>
-  void ReadRoot(const json& root, TScore& score) {
-    if (!root.is_object()) Fail("", "a chart is a JSON object");
-    if (const json* h = Find(root, "Header")) ReadHeader(*h, score.Header);
-    ReadList(root, "SpeedList", score.SpeedList, [&](const json& j, auto& e) { ReadSpeed(j, e); });
-    ReadList(root, "RhythmList", score.RhythmList, [&](const json& j, auto& e) { ReadRhythm(j, e); });
-    ReadList(root, "TapList", score.TapList, [&](const json& j, auto& e) { ReadTap(j, e); });
-    ReadList(root, "FlickList", score.FlickList, [&](const json& j, auto& e) { ReadFlick(j, e); });
-    ReadList(root, "SlideList", score.SlideList, [&](const json& j, auto& e) { ReadSlide(j, e); });
-    ReadList(root, "MeasureLineList", score.MeasureLineList, [&](const json& j, auto& e) { ReadPlain(j, e); });
-    ReadList(root, "BackGroundList", score.BackGroundList, [&](const json& j, auto& e) { ReadBackGround(j, e); });
-    Float(root, "LastJudgeSecond", score.LastJudgeSecond);
-    CheckWhole(score);
+  explicit SaxReader(typename F::Score& score) : score_(score) {}
+
+  bool null() { return Value(Scalar(Scalar::Null)); }
+  bool boolean(bool b) {
+    Scalar v{Scalar::Bool};
+    v.boolean = b;
+    return Value(v);
+  }
+  bool number_integer(json::number_integer_t n) {
+    Scalar v{Scalar::Integer};
+    v.integer = n;
+    return Value(v);
+  }
+  bool number_unsigned(json::number_unsigned_t n) {
+    Scalar v{Scalar::Unsigned};
+    v.unsignedInteger = n;
+    return Value(v);
+  }
+  bool number_float(json::number_float_t n, const json::string_t& text) {
+    Scalar v{Scalar::Float};
+    v.number = n;
+    v.text = text;
+    return Value(v);
+  }
+  bool string(json::string_t& text) {
+    Scalar v{Scalar::String};
+    v.text = text;
+    return Value(v);
+  }
+  bool binary(json::binary_t&) { return Value(Scalar(Scalar::Null)); }
+
+  bool start_object(std::size_t) {
+    if (skip_) return ++skip_, true;
+    if (stack_.empty()) {
+      if (done_) Fail("", "a chart is one JSON object");
+      stack_.push_back(Frame(Node::Root, false, &score_));
+      return true;
+    }
+    Frame& top = stack_.back();
+    if (top.isArray) {
+      ++top.index;
+      OpenEvent(top);
+      return true;
+    }
+    switch (KeyNode(top)) {
+      case Expect::Header: stack_.push_back(Frame(Node::Header, false, &score_.Header)); break;
+      case Expect::Direction: stack_.push_back(Frame(Node::Direction, false, top.target)); break;
+      case Expect::Unknown: skip_ = 1; break;
+      default: FailKind(top);
+    }
+    return true;
+  }
+
+  bool end_object() {
+    if (skip_) return --skip_, true;
+    Frame top = stack_.back();
+    if (top.node == Node::Slide) {
+      auto& slide = *static_cast<typename F::Slide*>(top.target);
+      if (slide.VertexList().empty()) Fail(PathBelowTop() + "._vertexList", "a slide needs at least one vertex");
+      for (auto& v : slide.VertexList()) v->Root(&slide);
+    }
+    stack_.pop_back();
+    if (top.node == Node::Root) {
+      CheckWhole();
+      done_ = true;
+    }
+    return true;
+  }
+
+  bool start_array(std::size_t) {
+    if (skip_) return ++skip_, true;
+    if (stack_.empty()) Fail("", "a chart is a JSON object");
+    Frame& top = stack_.back();
+    if (top.isArray) Fail(Path(), "expected an object");
+    Expect e = KeyNode(top);
+    if (e == Expect::Unknown) {
+      skip_ = 1;
+      return true;
+    }
+    if (e == Expect::Counts) {
+      counts_ = std::make_shared<std::vector<int>>();
+      stack_.push_back(Frame(Node::Counts, true, nullptr));
+      return true;
+    }
+    if (e != Expect::List) FailKind(top);
+    Node element = ListElement(top);
+    void* list = ClearList(top, element);
+    if (!list) {  // a former key after the current one: the current one stands
+      skip_ = 1;
+      return true;
+    }
+    stack_.push_back(Frame(element, true, list));
+    return true;
+  }
+
+  bool end_array() {
+    if (skip_) return --skip_, true;
+    Frame top = stack_.back();
+    stack_.pop_back();
+    if (top.node == Node::Counts) {
+      if (counts_->size() != 3) Fail(Path(), "expected an array of 3 counts (tap, slide, flick)");
+      Frame& header = stack_.back();
+      (header.key == "NoteCount" ? score_.Header.NoteCount : score_.Header.JudgeCount) = std::move(counts_);
+    }
+    return true;
+  }
+
+  bool key(json::string_t& k) {
+    if (!skip_) stack_.back().key = k;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+    throw ScoreFormatError(std::string("chart: not valid JSON: ") + e.what());
   }
 
  private:
-  [[noreturn]] void Fail(std::string_view key, const std::string& why) const {
-    std::string where = path_;
-    if (!key.empty()) where += (where.empty() ? "" : ".") + std::string(key);
+  struct Frame {
+    Frame(Node n, bool array, void* t) : node(n), isArray(array), target(t) {}
+    Node node;
+    bool isArray;
+    void* target;  // the object being filled, or the list
+    std::string key;
+    int index = -1;
+    bool sawVertexList = false;
+    bool sawJudgeList = false;
+  };
+
+  enum class Expect { Scalar, Header, Counts, List, Direction, Unknown };
+
+  [[noreturn]] void Fail(const std::string& where, const std::string& why) const {
     throw ScoreFormatError((where.empty() ? std::string("chart") : where) + ": " + why);
   }
 
-  static const json* Find(const json& obj, const char* key) {
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-  }
-
-  void Int(const json& obj, const char* key, int& out, long long lo, long long hi) {
-    if (const json* v = Find(obj, key)) out = IntValue(*v, key, lo, hi);
-  }
-
-  int IntValue(const json& v, std::string_view key, long long lo, long long hi) {
-    long long n = 0;
-    if (v.is_number_unsigned()) {
-      auto u = v.get<unsigned long long>();
-      n = u > static_cast<unsigned long long>(hi) ? hi + 1 : static_cast<long long>(u);
-    } else if (v.is_number_integer()) {
-      n = v.get<long long>();
-    } else if (v.is_number_float()) {
-      double d = v.get<double>();
-      if (!std::isfinite(d) || d != std::floor(d)) Fail(key, "expected a whole number, found " + v.dump());
-      n = std::fabs(d) > 1e18 ? (d < 0 ? lo - 1 : hi + 1) : static_cast<long long>(d);
-    } else {
-      Fail(key, "expected a whole number, found " + v.dump());
+  // The path to the value being read: keys joined by ".", array positions in brackets.
+  std::string PathOf(size_t frames) const {
+    std::string path;
+    for (size_t i = 0; i < frames; ++i) {
+      const Frame& f = stack_[i];
+      if (f.isArray) {
+        if (f.index >= 0) path += "[" + std::to_string(f.index) + "]";
+      } else if (!f.key.empty()) {
+        path += (path.empty() ? "" : ".") + f.key;
+      }
     }
-    if (n < lo || n > hi) Fail(key, v.dump() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    return path;
+  }
+  std::string Path() const { return PathOf(stack_.size()); }
+  std::string PathBelowTop() const { return PathOf(stack_.size() - 1); }
+
+  [[noreturn]] void FailKind(const Frame& top) const {
+    switch (KeyNode(top)) {
+      case Expect::Header:
+      case Expect::Direction: Fail(Path(), top.node == Node::Flick ? "expected an object {\"Value\": n}" : "expected an object");
+      case Expect::Counts: Fail(Path(), "expected an array of 3 counts (tap, slide, flick)");
+      case Expect::List: Fail(Path(), "expected an array");
+      default: Fail(Path(), "expected a single value");
+    }
+  }
+
+  // What the current key of an object frame holds.
+  Expect KeyNode(const Frame& f) const {
+    const std::string& k = f.key;
+    switch (f.node) {
+      case Node::Root:
+        if (k == "Header") return Expect::Header;
+        if (k == "SpeedList" || k == "RhythmList" || k == "TapList" || k == "FlickList" || k == "SlideList" ||
+            k == "MeasureLineList" || k == "BackGroundList")
+          return Expect::List;
+        if (k == "LastJudgeSecond") return Expect::Scalar;
+        return Expect::Unknown;
+      case Node::Header:
+        if (k == "NoteCount" || k == "JudgeCount") return Expect::Counts;
+        if (k == "Length" || k == "AudioStartSecond" || k == "FirstMeasureSecond" || k == "AudioEndMarginSecond")
+          return Expect::Scalar;
+        return Expect::Unknown;
+      case Node::Flick:
+        if (k == "Direction") return Expect::Direction;
+        break;
+      case Node::Slide:
+        if (k == "_vertexList" || k == "VertexList" || k == "_judgeList" || k == "JudgeList") return Expect::List;
+        break;
+      default: break;
+    }
+    return IsScalarKey(f.node, k) ? Expect::Scalar : Expect::Unknown;
+  }
+
+  static bool IsScalarKey(Node node, const std::string& k) {
+    auto any = [&](std::initializer_list<const char*> keys) {
+      for (const char* key : keys)
+        if (k == key) return true;
+      return false;
+    };
+    const bool lane = any({"_startPos", "_width", "_laneID"});
+    const bool edit = kEdit && any({"_selected", "_layer"});
+    switch (node) {
+      case Node::Speed: return any({"_grid", "Magnification"}) || edit;
+      case Node::Rhythm: return any({"_grid", "Bpm", "Denominator", "Molecule"}) || edit;
+      case Node::Tap: return any({"_grid", "ObjectType"}) || lane || edit;
+      case Node::Flick: return any({"_grid", "AnimType", "AnimGrid"}) || lane || edit;
+      case Node::Slide: return k == "_grid" || edit || (kEdit && k == "IsDirty");
+      case Node::Vertex: return any({"_grid", "ObjectType"}) || lane || (kEdit && k == "_selected");
+      case Node::Judge: return k == "_grid" || (kEdit && k == "_layer");
+      case Node::MeasureLine: return k == "_grid" || edit;
+      case Node::BackGround: return any({"_grid", "Index", "TransitType", "TransitionGrid"}) || edit;
+      case Node::Direction: return k == "Value";
+      default: return false;
+    }
+  }
+
+  Node ListElement(const Frame& f) const {
+    const std::string& k = f.key;
+    if (f.node == Node::Slide) return k == "_vertexList" || k == "VertexList" ? Node::Vertex : Node::Judge;
+    if (k == "SpeedList") return Node::Speed;
+    if (k == "RhythmList") return Node::Rhythm;
+    if (k == "TapList") return Node::Tap;
+    if (k == "FlickList") return Node::Flick;
+    if (k == "SlideList") return Node::Slide;
+    if (k == "MeasureLineList") return Node::MeasureLine;
+    return Node::BackGround;
+  }
+
+  // Empties the list the key names and answers it; none for a former key
+  // whose current key was read already.
+  void* ClearList(Frame& f, Node element) {
+    auto clear = [](auto& list) {
+      list.clear();
+      return static_cast<void*>(&list);
+    };
+    if (f.node == Node::Slide) {
+      auto& slide = *static_cast<typename F::Slide*>(f.target);
+      const bool former = f.key == "VertexList" || f.key == "JudgeList";
+      bool& saw = element == Node::Vertex ? f.sawVertexList : f.sawJudgeList;
+      if (former && saw) return nullptr;
+      if (!former) saw = true;
+      return element == Node::Vertex ? clear(slide.VertexList()) : clear(slide.JudgeList());
+    }
+    switch (element) {
+      case Node::Speed: return clear(score_.SpeedList);
+      case Node::Rhythm: return clear(score_.RhythmList);
+      case Node::Tap: return clear(score_.TapList);
+      case Node::Flick: return clear(score_.FlickList);
+      case Node::Slide: return clear(score_.SlideList);
+      case Node::MeasureLine: return clear(score_.MeasureLineList);
+      default: return clear(score_.BackGroundList);
+    }
+  }
+
+  template <class T>
+  T* Append(void* list) {
+    auto& events = *static_cast<std::vector<std::shared_ptr<T>>*>(list);
+    if constexpr (std::is_same_v<T, Edit::SlideVertex>)
+      events.push_back(std::make_shared<T>(nullptr, false));
+    else
+      events.push_back(std::make_shared<T>());
+    return events.back().get();
+  }
+
+  void OpenEvent(Frame& list) {
+    void* e = nullptr;
+    switch (list.node) {
+      case Node::Speed: e = Append<typename F::Speed>(list.target); break;
+      case Node::Rhythm: e = Append<typename F::Rhythm>(list.target); break;
+      case Node::Tap: e = Append<typename F::Tap>(list.target); break;
+      case Node::Flick: e = Append<typename F::Flick>(list.target); break;
+      case Node::Slide: e = Append<typename F::Slide>(list.target); break;
+      case Node::Vertex: e = Append<typename F::Vertex>(list.target); break;
+      case Node::Judge: e = Append<typename F::Judge>(list.target); break;
+      case Node::MeasureLine: e = Append<typename F::MeasureLine>(list.target); break;
+      case Node::BackGround: e = Append<typename F::BackGround>(list.target); break;
+      default: Fail(Path(), "expected a count");
+    }
+    stack_.push_back(Frame(list.node, false, e));
+  }
+
+  // ---- scalars
+
+  bool Value(const Scalar& v) {
+    if (skip_) return true;
+    if (stack_.empty()) Fail("", "a chart is a JSON object");
+    Frame& top = stack_.back();
+    if (top.isArray) {
+      ++top.index;
+      if (top.node != Node::Counts) Fail(Path(), "expected an object");
+      if (counts_->size() >= 3) Fail(PathBelowTop(), "expected an array of 3 counts (tap, slide, flick)");
+      counts_->push_back(Int(v, 0, kIntMax));
+      return true;
+    }
+    Expect e = KeyNode(top);
+    if (e == Expect::Unknown) return true;
+    if (e != Expect::Scalar) FailKind(top);
+    SetField(top, v);
+    return true;
+  }
+
+  int Int(const Scalar& v, long long lo, long long hi) const {
+    long long n = 0;
+    switch (v.kind) {
+      case Scalar::Integer: n = v.integer; break;
+      case Scalar::Unsigned:
+        n = v.unsignedInteger > static_cast<unsigned long long>(hi) ? hi + 1 : static_cast<long long>(v.unsignedInteger);
+        break;
+      case Scalar::Float:
+        if (!std::isfinite(v.number) || v.number != std::floor(v.number))
+          Fail(Path(), "expected a whole number, found " + v.Shown());
+        n = std::fabs(v.number) > 1e18 ? (v.number < 0 ? lo - 1 : hi + 1) : static_cast<long long>(v.number);
+        break;
+      default: Fail(Path(), "expected a whole number, found " + v.Shown());
+    }
+    if (n < lo || n > hi) Fail(Path(), v.Shown() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
     return static_cast<int>(n);
   }
 
-  void Float(const json& obj, const char* key, float& out) {
-    const json* v = Find(obj, key);
-    if (!v) return;
-    if (!v->is_number()) Fail(key, "expected a number, found " + v->dump());
+  int Grid(const Scalar& v) const { return Int(v, -ScoreJson::Limit, ScoreJson::Limit); }
+
+  float Float(const Scalar& v) const {
+    double d = 0;
+    switch (v.kind) {
+      case Scalar::Integer: d = static_cast<double>(v.integer); break;
+      case Scalar::Unsigned: d = static_cast<double>(v.unsignedInteger); break;
+      case Scalar::Float: d = v.number; break;
+      default: Fail(Path(), "expected a number, found " + v.Shown());
+    }
     // Rounded to single precision, as the shortest form of a float reads back;
     // from half a step above the largest float on, it would round to infinity.
     constexpr double kFloatEdge = 3.4028235677973366e38;
-    double d = v->get<double>();
-    if (!(std::fabs(d) < kFloatEdge)) Fail(key, v->dump() + " is no single-precision number");
-    out = static_cast<float>(d);
+    if (!(std::fabs(d) < kFloatEdge)) Fail(Path(), v.Shown() + " is no single-precision number");
+    return static_cast<float>(d);
   }
 
-  void Bool(const json& obj, const char* key, bool& out) {
-    const json* v = Find(obj, key);
-    if (!v) return;
-    if (!v->is_boolean()) Fail(key, "expected true or false, found " + v->dump());
-    out = v->get<bool>();
-  }
-
-  void Grid(const json& obj, const char* key, int& out) { Int(obj, key, out, -ScoreJson::Limit, ScoreJson::Limit); }
-
-  template <class T, class ReadOne>
-  void ReadList(const json& obj, const char* key, std::vector<std::shared_ptr<T>>& list, ReadOne readOne,
-                const char* legacyKey = nullptr) {
-    const json* v = Find(obj, key);
-    if (!v && legacyKey) {
-      v = Find(obj, legacyKey);
-      key = legacyKey;
-    }
-    if (!v) return;
-    if (!v->is_array()) Fail(key, "expected an array");
-    const std::string outer = path_;
-    list.clear();
-    list.reserve(v->size());
-    for (size_t i = 0; i < v->size(); ++i) {
-      path_ = (outer.empty() ? "" : outer + ".") + key + "[" + std::to_string(i) + "]";
-      const json& item = (*v)[i];
-      if (!item.is_object()) Fail("", "expected an object");
-      list.push_back(MakeEvent<T>());
-      readOne(item, *list.back());
-    }
-    path_ = outer;
+  bool Bool(const Scalar& v) const {
+    if (v.kind != Scalar::Bool) Fail(Path(), "expected true or false, found " + v.Shown());
+    return v.boolean;
   }
 
   template <class T>
-  std::shared_ptr<T> MakeEvent() {
-    return std::make_shared<T>();
-  }
-
-  void ReadHeader(const json& j, Header& h) {
-    const std::string outer = path_;
-    path_ = "Header";
-    if (!j.is_object()) Fail("", "expected an object");
-    Float(j, "Length", h.Length);
-    Float(j, "AudioStartSecond", h.AudioStartSecond);
-    Float(j, "FirstMeasureSecond", h.FirstMeasureSecond);
-    Float(j, "AudioEndMarginSecond", h.AudioEndMarginSecond);
-    Counts(j, "NoteCount", h.NoteCount);
-    Counts(j, "JudgeCount", h.JudgeCount);
-    path_ = outer;
-  }
-
-  void Counts(const json& j, const char* key, std::shared_ptr<std::vector<int>>& out) {
-    const json* v = Find(j, key);
-    if (!v) return;
-    if (!v->is_array() || v->size() != 3) Fail(key, "expected an array of 3 counts (tap, slide, flick)");
-    auto counts = std::make_shared<std::vector<int>>(3, 0);
-    for (size_t i = 0; i < 3; ++i)
-      (*counts)[i] = IntValue((*v)[i], std::string(key) + "[" + std::to_string(i) + "]", 0,
-                              std::numeric_limits<int>::max());
-    out = std::move(counts);
-  }
-
-  // The editor's flags of most events.
-  template <class T>
-  void EditFields(const json& j, T& e) {
+  bool EditField(T& e, const std::string& k, const Scalar& v) {
     if constexpr (kEdit) {
-      bool selected = false;
-      int layer = 0;
-      Bool(j, "_selected", selected);
-      Int(j, "_layer", layer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-      e.Selected(selected);
-      e.Layer(layer);
+      if (k == "_selected") {
+        e.Selected(Bool(v));
+        return true;
+      }
+      if (k == "_layer") {
+        e.Layer(Int(v, kIntMin, kIntMax));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool LaneField(Raw::LaneBase& e, const std::string& k, const Scalar& v) {
+    if (k == "_startPos") e.StartPos(Int(v, -ScoreJson::Limit, ScoreJson::Limit));
+    else if (k == "_width") e.Width(Int(v, -ScoreJson::Limit, ScoreJson::Limit));
+    else if (k == "_laneID") e.LaneID(ID::LaneID(Int(v, 0, 2)));
+    else return false;
+    return true;
+  }
+
+  void SetField(Frame& f, const Scalar& v) {
+    const std::string& k = f.key;
+    switch (f.node) {
+      case Node::Root: score_.LastJudgeSecond = Float(v); return;
+      case Node::Header: {
+        Header& h = score_.Header;
+        float value = Float(v);
+        if (k == "Length") h.Length = value;
+        else if (k == "AudioStartSecond") h.AudioStartSecond = value;
+        else if (k == "FirstMeasureSecond") h.FirstMeasureSecond = value;
+        else h.AudioEndMarginSecond = value;
+        return;
+      }
+      case Node::Speed: {
+        auto& e = *static_cast<typename F::Speed*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "Magnification") e.Magnification = Float(v);
+        else EditField(e, k, v);
+        return;
+      }
+      case Node::Rhythm: {
+        auto& e = *static_cast<typename F::Rhythm*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "Bpm") e.Bpm = Float(v);
+        else if (k == "Denominator") e.Denominator = Int(v, kIntMin, kIntMax);
+        else if (k == "Molecule") e.Molecule = Int(v, 1, 1024);
+        else EditField(e, k, v);
+        if (!(e.Bpm >= 0.01f && e.Bpm <= 100000.0f)) Fail(Path(), "the tempo must lie within 0.01..100000 BPM");
+        return;
+      }
+      case Node::Tap: {
+        auto& e = *static_cast<typename F::Tap*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "ObjectType") e.ObjectType = Int(v, 0, 2);
+        else if (!LaneField(e, k, v)) EditField(e, k, v);
+        return;
+      }
+      case Node::Flick: {
+        auto& e = *static_cast<typename F::Flick*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "AnimGrid") e.AnimGrid = Grid(v);
+        else if (k == "AnimType") e.AnimType = AnimType(v);
+        else if (!LaneField(e, k, v)) EditField(e, k, v);
+        return;
+      }
+      case Node::Direction: {
+        auto& e = *static_cast<typename F::Flick*>(f.target);
+        e.Direction = ID::Direction4ID(Int(v, -1, 3));
+        return;
+      }
+      case Node::Slide: {
+        auto& e = *static_cast<typename F::Slide*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if constexpr (kEdit) {
+          if (k == "IsDirty") e.IsDirty = Bool(v);
+          else EditField(e, k, v);
+        }
+        return;
+      }
+      case Node::Vertex: {
+        auto& e = *static_cast<typename F::Vertex*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "ObjectType") e.ObjectType = ID::SlideVertexID(Int(v, 0, ID::SlideVertexID::Count() - 1));
+        else if (!LaneField(e, k, v)) {
+          if constexpr (kEdit) e.Selected(Bool(v));
+        }
+        return;
+      }
+      case Node::Judge: {
+        auto& e = *static_cast<typename F::Judge*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if constexpr (kEdit) e.Layer(Int(v, kIntMin, kIntMax));
+        return;
+      }
+      case Node::MeasureLine: {
+        auto& e = *static_cast<typename F::MeasureLine*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else EditField(e, k, v);
+        return;
+      }
+      case Node::BackGround: {
+        auto& e = *static_cast<typename F::BackGround*>(f.target);
+        if (k == "_grid") e.Grid(Grid(v));
+        else if (k == "Index") e.Index = Int(v, 0, kIntMax);
+        else if (k == "TransitType") e.TransitType = static_cast<Raw::BackGround::eTransitType>(Int(v, 0, 1));
+        else if (k == "TransitionGrid") e.TransitionGrid = Grid(v);
+        else EditField(e, k, v);
+        return;
+      }
+      default: return;
     }
   }
 
-  void LaneFields(const json& j, Raw::LaneBase& e) {
-    int start = e.StartPos(), width = e.Width(), lane = e.LaneID().IntValue();
-    Int(j, "_startPos", start, -ScoreJson::Limit, ScoreJson::Limit);
-    Int(j, "_width", width, -ScoreJson::Limit, ScoreJson::Limit);
-    Int(j, "_laneID", lane, 0, 2);
-    e.StartPos(start);
-    e.Width(width);
-    e.LaneID(ID::LaneID(lane));
-  }
-
-  void GridField(const json& j, Raw::Base& e) {
-    int grid = e.Grid();
-    Grid(j, "_grid", grid);
-    e.Grid(grid);
-  }
-
-  template <class T>
-  void ReadPlain(const json& j, T& e) {
-    GridField(j, e);
-    EditFields(j, e);
-  }
-
-  template <class T>
-  void ReadSpeed(const json& j, T& e) {
-    GridField(j, e);
-    Float(j, "Magnification", e.Magnification);
-    EditFields(j, e);
-  }
-
-  template <class T>
-  void ReadRhythm(const json& j, T& e) {
-    GridField(j, e);
-    Float(j, "Bpm", e.Bpm);
-    if (!(e.Bpm >= 0.01f && e.Bpm <= 100000.0f)) Fail("Bpm", "the tempo must lie within 0.01..100000 BPM");
-    Int(j, "Denominator", e.Denominator, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    Int(j, "Molecule", e.Molecule, 1, 1024);
-    EditFields(j, e);
-  }
-
-  template <class T>
-  void ReadTap(const json& j, T& e) {
-    GridField(j, e);
-    LaneFields(j, e);
-    Int(j, "ObjectType", e.ObjectType, 0, 2);
-    EditFields(j, e);
-  }
-
-  template <class T>
-  void ReadFlick(const json& j, T& e) {
-    GridField(j, e);
-    LaneFields(j, e);
-    if (const json* d = Find(j, "Direction")) {
-      if (!d->is_object()) Fail("Direction", "expected an object {\"Value\": n}");
-      int direction = e.Direction.IntValue();
-      const std::string outer = path_;
-      path_ += ".Direction";
-      Int(*d, "Value", direction, -1, 3);
-      path_ = outer;
-      e.Direction = ID::Direction4ID(direction);
-    }
-    int anim = static_cast<int>(e.AnimType);
-    Int(j, "AnimType", anim, 0, kEdit ? 220 : 4);
+  eAnimType AnimType(const Scalar& v) const {
+    int anim = Int(v, 0, kEdit ? 220 : 4);
     bool known = anim <= 4;
-    if constexpr (kEdit) known = known || anim == 100 || anim == 110 || anim == 120 || anim == 200 || anim == 210 ||
-                                 anim == 220;
-    if (!known) Fail("AnimType", std::to_string(anim) + " is no animation type");
-    e.AnimType = static_cast<eAnimType>(anim);
-    Grid(j, "AnimGrid", e.AnimGrid);
-    EditFields(j, e);
+    if constexpr (kEdit)
+      known = known || anim == 100 || anim == 110 || anim == 120 || anim == 200 || anim == 210 || anim == 220;
+    if (!known) Fail(Path(), std::to_string(anim) + " is no animation type");
+    return static_cast<eAnimType>(anim);
   }
 
-  template <class TSlide>
-  void ReadSlide(const json& j, TSlide& slide) {
-    GridField(j, slide);
-    ReadList(
-        j, "_vertexList", slide.VertexList(), [&](const json& v, auto& vertex) { ReadVertex(v, vertex); },
-        "VertexList");
-    ReadList(
-        j, "_judgeList", slide.JudgeList(),
-        [&](const json& p, auto& point) {
-          GridField(p, point);
-          if constexpr (kEdit) {
-            int layer = 0;
-            Int(p, "_layer", layer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-            point.Layer(layer);
-          }
-        },
-        "JudgeList");
-    if (slide.VertexList().empty()) Fail("_vertexList", "a slide needs at least one vertex");
-    for (auto& v : slide.VertexList()) v->Root(&slide);
-    if constexpr (kEdit) {
-      EditFields(j, slide);
-      Bool(j, "IsDirty", slide.IsDirty);
-    }
-  }
-
-  template <class T>
-  void ReadVertex(const json& j, T& v) {
-    GridField(j, v);
-    LaneFields(j, v);
-    int type = v.ObjectType.IntValue();
-    Int(j, "ObjectType", type, 0, ID::SlideVertexID::Count() - 1);
-    v.ObjectType = ID::SlideVertexID(type);
-    if constexpr (kEdit) {
-      bool selected = false;
-      Bool(j, "_selected", selected);
-      v.Selected(selected);
-    }
-  }
-
-  template <class T>
-  void ReadBackGround(const json& j, T& e) {
-    GridField(j, e);
-    Int(j, "Index", e.Index, 0, std::numeric_limits<int>::max());
-    int transit = static_cast<int>(e.TransitType);
-    Int(j, "TransitType", transit, 0, 1);
-    e.TransitType = static_cast<Raw::BackGround::eTransitType>(transit);
-    Grid(j, "TransitionGrid", e.TransitionGrid);
-    EditFields(j, e);
-  }
-
-  template <class TScore>
-  void CheckWhole(const TScore& score) {
-    for (size_t i = 1; i < score.RhythmList.size(); ++i)
-      if (score.RhythmList[i]->Grid() < score.RhythmList[i - 1]->Grid())
+  void CheckWhole() const {
+    const auto& rhythms = score_.RhythmList;
+    for (size_t i = 1; i < rhythms.size(); ++i)
+      if (rhythms[i]->Grid() < rhythms[i - 1]->Grid())
         Fail("RhythmList[" + std::to_string(i) + "]",
-             "grid " + std::to_string(score.RhythmList[i]->Grid()) + " comes before the previous rhythm's grid " +
-                 std::to_string(score.RhythmList[i - 1]->Grid()) + "; rhythms must be in grid order");
+             "grid " + std::to_string(rhythms[i]->Grid()) + " comes before the previous rhythm's grid " +
+                 std::to_string(rhythms[i - 1]->Grid()) + "; rhythms must be in grid order");
     if constexpr (!kEdit) {
-      if (score.RhythmList.empty()) Fail("RhythmList", "a play chart needs at least one rhythm");
-      if (score.SpeedList.empty()) Fail("SpeedList", "a play chart needs at least one speed");
+      if (rhythms.empty()) Fail("RhythmList", "a play chart needs at least one rhythm");
+      if (score_.SpeedList.empty()) Fail("SpeedList", "a play chart needs at least one speed");
     }
   }
 
-  std::string path_;
+  typename F::Score& score_;
+  std::vector<Frame> stack_;
+  int skip_ = 0;  // depth inside the value of an unknown key
+  bool done_ = false;
+  std::shared_ptr<std::vector<int>> counts_;
 };
 
-// An editable slide vertex belongs to its slide from the start.
-template <>
-template <>
-std::shared_ptr<Edit::SlideVertex> Reader<true>::MakeEvent<Edit::SlideVertex>() {
-  return std::make_shared<Edit::SlideVertex>(nullptr, false);
-}
-
-json Parse(std::string_view text) {
-  try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    throw ScoreFormatError(std::string("chart: not valid JSON: ") + e.what());
-  }
+template <bool kEdit>
+void Read(std::string_view text, typename Forms<kEdit>::Score& score) {
+  SaxReader<kEdit> reader(score);
+  json::sax_parse(text.begin(), text.end(), &reader);
 }
 
 // ---------------------------------------------------------------- writing
@@ -499,16 +761,14 @@ class ScoreWriter {
 }  // namespace
 
 std::unique_ptr<Raw::ScoreBase> ScoreJson::ReadScore(std::string_view text) {
-  json root = Parse(text);
   auto score = std::make_unique<Raw::ScoreBase>();
-  Reader<false>().ReadRoot(root, *score);
+  Read<false>(text, *score);
   return score;
 }
 
 std::unique_ptr<Edit::ScoreBase> ScoreJson::ReadEditScore(std::string_view text) {
-  json root = Parse(text);
   auto score = std::make_unique<Edit::ScoreBase>();
-  Reader<true>().ReadRoot(root, *score);
+  Read<true>(text, *score);
   return score;
 }
 

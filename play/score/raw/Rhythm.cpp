@@ -11,6 +11,9 @@ float Rhythm::GridInterval() const { return 60.0f / Bpm / static_cast<float>(SO:
 
 int Rhythm::IndexInParent() const {
   if (!ParentList) return -1;
+  if (ParentIndex >= 0 && static_cast<size_t>(ParentIndex) < ParentList->size() &&
+      (*ParentList)[static_cast<size_t>(ParentIndex)].get() == this)
+    return ParentIndex;
   for (size_t i = 0; i < ParentList->size(); ++i)
     if ((*ParentList)[i].get() == this) return static_cast<int>(i);
   return -1;

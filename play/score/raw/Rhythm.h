@@ -20,6 +20,7 @@ class Rhythm : public Base {
   // that starts here, and the list this event belongs to.
   int NewMeasure = 0;
   const List* ParentList = nullptr;
+  int ParentIndex = -1;  // where in ParentList, as the context found it
 
   Rhythm() = default;
   Rhythm(int grid, float bpm, int denominator, int molecule)

@@ -23,9 +23,11 @@ void SetSeconds(std::vector<std::shared_ptr<T>>& list, const SecondConverter& cv
   for (auto& e : list) e->Second(cvt.GetSecond(e->Grid()));
 }
 
+// Stable, with a strict order; stored charts are in order already, which a scan tells.
 template <class T>
 void SortBySecond(std::vector<std::shared_ptr<T>>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x->Second() < y->Second(); });
+  auto before = [](const auto& x, const auto& y) { return x->Second() < y->Second(); };
+  if (!std::is_sorted(list.begin(), list.end(), before)) std::stable_sort(list.begin(), list.end(), before);
 }
 
 template <class TIBase, class T>

@@ -196,7 +196,7 @@ TEST(ScoreJsonTest, BadChartsAreRefusedWithTheirPlace) {
       {"{" + rhythm + R"(, "BackGroundList": [{"TransitType": 2}]})", "BackGroundList[0].TransitType: 2 is outside"},
       {"{" + rhythm + R"(, "Header": {"NoteCount": [1, 2]}})", "Header.NoteCount: expected an array of 3 counts"},
       {"{" + rhythm + R"(, "Header": {"JudgeCount": [1, -2, 3]}})", "Header.JudgeCount[1]: -2 is outside"},
-      {"{" + rhythm + R"(, "Header": {"Length": 1e39}})", "Header.Length: 1e+39 is no single-precision number"},
+      {"{" + rhythm + R"(, "Header": {"Length": 1e39}})", "Header.Length: 1e39 is no single-precision number"},
       {"{" + rhythm + R"(, "LastJudgeSecond": true})", "LastJudgeSecond: expected a number"},
   };
   for (const Case& c : cases) {
