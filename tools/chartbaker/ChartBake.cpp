@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "masterdata/ids/DifficultID.h"
@@ -39,6 +38,16 @@ void CheckLanes(const Score::Raw::ScoreBase& score, const std::string& where, st
   for (const auto& f : score.FlickList) check(*f, "a flick");
   for (const auto& s : score.SlideList)
     for (const auto& v : s->VertexList()) check(*v, "a slide vertex of the slide at grid " + std::to_string(s->Grid()));
+}
+
+// The digits of "Score_<digits>_Edit.json"; empty for any other name.
+std::string DifficultyPart(const std::string& name) {
+  const std::string head = "Score_", tail = "_Edit.json";
+  if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return "";
+  std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+  for (char c : digits)
+    if (c < '0' || c > '9') return "";
+  return digits;
 }
 
 }  // namespace
@@ -92,13 +101,12 @@ bool BakeCharts(const std::string& contentDir, const std::string& outDir, std::v
     errors.push_back("cannot make " + staging.string() + ": " + ec.message());
     return false;
   }
-  static const std::regex kName(R"(Score_([0-9]+)_Edit\.json)");
   for (const fs::path& rel : charts) {
     const std::string where = rel.generic_string();
-    std::smatch m;
     const std::string name = rel.filename().string();
     const std::string song = rel.parent_path().filename().string();
-    if (!std::regex_match(name, m, kName)) {
+    const std::string number = DifficultyPart(name);
+    if (number.empty()) {
       errors.push_back(where + ": an authoring chart is named Score_<difficulty>_Edit.json");
       continue;
     }
@@ -106,8 +114,8 @@ bool BakeCharts(const std::string& contentDir, const std::string& outDir, std::v
       errors.push_back(where + ": its folder '" + song + "' is no song value name");
       continue;
     }
-    if (m[1].length() > 1 || !ID::DifficultID(std::stoi(m[1].str())).IsValid()) {
-      errors.push_back(where + ": " + m[1].str() + " is no difficulty number (0 to 3)");
+    if (number.size() > 1 || !ID::DifficultID(number[0] - '0').IsValid()) {
+      errors.push_back(where + ": " + number + " is no difficulty number (0 to 3)");
       continue;
     }
     std::string editText, playText;
@@ -115,9 +123,9 @@ bool BakeCharts(const std::string& contentDir, const std::string& outDir, std::v
       errors.push_back(where + ": cannot read");
       continue;
     }
-    const std::string difficulty = ID::DifficultID(std::stoi(m[1].str())).EnumName();
+    const std::string difficulty = ID::DifficultID(number[0] - '0').EnumName();
     if (!BakeChart(editText, where, song, difficulty, playText, errors)) continue;
-    fs::path target = staging / rel.parent_path() / ("Score_" + m[1].str() + ".json");
+    fs::path target = staging / rel.parent_path() / ("Score_" + number + ".json");
     fs::create_directories(target.parent_path(), ec);
     std::ofstream file(target, std::ios::binary);
     file << playText << '\n';
