@@ -158,7 +158,10 @@ class SaxReader {
     if (skip_) return ++skip_, true;
     if (stack_.empty()) Fail("", "a chart is a JSON object");
     Frame& top = stack_.back();
-    if (top.isArray) Fail(Path(), "expected an object");
+    if (top.isArray) {
+      ++top.index;
+      Fail(Path(), top.node == Node::Counts ? "expected a count" : "expected an object");
+    }
     Expect e = KeyNode(top);
     if (e == Expect::Unknown) {
       skip_ = 1;
