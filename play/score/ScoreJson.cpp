@@ -579,7 +579,7 @@ void Read(std::string_view text, typename Forms<kEdit>::Score& score) {
 // JSON text with keys in the order they are written.
 class Writer {
  public:
-  explicit Writer(bool indented) : indented_(indented) { text_.reserve(1 << 16); }
+  Writer(bool indented, size_t events) : indented_(indented) { text_.reserve(256 + events * (indented ? 160 : 96)); }
 
   void Begin(char bracket) {
     text_ += bracket;
@@ -775,14 +775,27 @@ std::unique_ptr<Edit::ScoreBase> ScoreJson::ReadEditScore(std::string_view text)
   return score;
 }
 
+namespace {
+
+// About how many objects a chart's text holds, to make room for it at once.
+template <class TScore>
+size_t EventCount(const TScore& s) {
+  size_t n = s.SpeedList.size() + s.RhythmList.size() + s.TapList.size() + s.FlickList.size() +
+             s.MeasureLineList.size() + s.BackGroundList.size();
+  for (const auto& slide : s.SlideList) n += 1 + slide->VertexList().size() + slide->JudgeList().size();
+  return n;
+}
+
+}  // namespace
+
 std::string ScoreJson::WriteScore(const Raw::ScoreBase& score, bool indented) {
-  Writer w(indented);
+  Writer w(indented, EventCount(score));
   ScoreWriter<false>(w).WriteRoot(score);
   return w.Take();
 }
 
 std::string ScoreJson::WriteEditScore(const Edit::ScoreBase& score) {
-  Writer w(true);
+  Writer w(true, EventCount(score));
   ScoreWriter<true>(w).WriteRoot(score);
   return w.Take() + "\n";
 }
