@@ -1,13 +1,15 @@
 #pragma once
 // The values 0..N-1 of an ID type, produced lazily while iterated
-// (MakeEnumerable). Cheap to copy; every iteration starts again at 0.
+// (MakeEnumerable). Cheap to copy; every iteration starts again at 0, so it
+// is a view: adaptors take it by value instead of wrapping it.
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 
 namespace ID {
 
 template <class T>
-class IDSequence {
+class IDSequence : public std::ranges::view_base {
  public:
   class Iterator {
    public:
