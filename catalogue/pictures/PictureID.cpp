@@ -38,7 +38,7 @@ const Picture::PictureClipInfos* PictureID::ClipInfos() const {
   return info ? &info->ClipInfos : nullptr;
 }
 
-void PictureID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) {
+void PictureID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) const {
   try {
     // Only the picture asset class itself; a class derived from it is refused too.
     if (!idso || typeid(*idso) != typeid(::ID::PictureInfo)) return;
