@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/UserDataFolder.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -72,6 +75,14 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// "shots/out.png" and frame 30 give "shots/out-30.png".
+std::string FramePath(const std::string& path, int frame) {
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "-" + std::to_string(frame);
+  return path.substr(0, dot) + "-" + std::to_string(frame) + path.substr(dot);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,10 +98,33 @@ int main(int argc, char** argv) {
   engine::AssetStore::Current()->Open(options.contentDir.empty() ? engine::DefaultContentDirectory()
                                                                   : options.contentDir);
 
+  // A window when one can be had; otherwise the off-screen surface.
+  auto& render = runtime.Service<engine::RenderSystem>();
+  if (!options.headless) {
+    if (render.OpenWindow("Tarnwick", 1280, 720)) {
+      runtime.Service<engine::SdlEventPump>();
+      runtime.Service<engine::InputSystem>().SetMouseAsTouch(true);
+    } else {
+      engine::Log::Warning("tarnwick: no window could be opened; drawing off-screen");
+    }
+  }
+  if (!options.screenshotFrames.empty()) {
+    std::string path = options.screenshot.empty() ? std::string("screenshot.png") : options.screenshot;
+    for (int f : options.screenshotFrames) {
+      if (f < 1 || (options.frames >= 0 && f > options.frames))
+        engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
+      render.CaptureAtFrame(f, FramePath(path, f));
+    }
+  }
+
   if (options.frames >= 0) {
     runtime.Run(options.frames);
   } else {
     while (!runtime.IsQuitRequested()) runtime.Step();
+  }
+  if (!options.screenshot.empty() && options.screenshotFrames.empty()) {
+    if (!render.SaveScreenshot(options.screenshot)) return 1;
+    engine::Log::Info("tarnwick: wrote " + options.screenshot);
   }
   return runtime.ExitCode();
 }

@@ -1,4 +1,3 @@
-#include "engine/assets/Font.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/TypeInfo.h"
@@ -6,11 +5,6 @@
 namespace engine {
 
 TW_DEFINE_TYPE(TextAsset, "engine.TextAsset") {}
-TW_DEFINE_TYPE(Font, "engine.Font") {
-  TW_FIELD(file);
-  TW_FIELD(size);
-  TW_FIELD(faceIndex);
-}
 TW_DEFINE_TYPE(SpriteAtlas, "engine.SpriteAtlas") { TW_FIELD(tag); }
 
 }  // namespace engine

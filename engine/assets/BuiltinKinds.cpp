@@ -8,7 +8,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentContext.h"
-#include "engine/assets/Font.h"
+#include "engine/render/Font.h"
 #include "engine/assets/ImageFile.h"
 #include "engine/assets/Layout.h"
 #include "engine/assets/SpriteAtlas.h"

@@ -252,15 +252,8 @@ namespace {
 GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, bool isRoot) {
   const TypeInfo& ttype = src.transform()->GetTypeInfo();
   GameObject* copy = GameObject::Create(isRoot ? src.Name() + "(Clone)" : src.Name(), parent, ttype);
-  // Copy the transform's own values through its type's copy.
-  if (auto copied = ttype.Copy(*src.transform())) {
-    auto* ct = dynamic_cast<Transform*>(copied.get());
-    if (ct) {
-      copy->transform()->SetLocalPosition(ct->LocalPosition());
-      copy->transform()->SetLocalRotation(ct->LocalRotation());
-      copy->transform()->SetLocalScale(ct->LocalScale());
-    }
-  }
+  // The transform's own values (a rect transform also copies its anchors and size).
+  copy->transform()->CopyLocalValuesFrom(*src.transform());
   copy->SetActive(src.ActiveSelf());
   copy->SetLayer(src.Layer());
   copy->SetTag(src.Tag());

@@ -92,6 +92,9 @@ class GameObject final : public Object {
   friend void DontDestroyOnLoad(GameObject* object);
   template <class T, class Fn>
   void VisitSubtree(bool includeInactive, Fn&& fn) const;
+  // One instantiation per visitor: the children get the same visitor.
+  template <class T, class Fn>
+  bool VisitSubtreeWith(bool includeInactive, Fn& fn) const;
 
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
@@ -161,19 +164,20 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T, class Fn>
 void GameObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
-  if (!includeInactive && !ActiveInHierarchy()) return;
+  VisitSubtreeWith<T>(includeInactive, fn);
+}
+
+template <class T, class Fn>
+bool GameObject::VisitSubtreeWith(bool includeInactive, Fn& fn) const {
+  if (!includeInactive && !ActiveInHierarchy()) return true;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()))
-      if (!fn(t)) return;
+      if (!fn(t)) return false;
   for (GameObject* go : ChildObjects()) {
     if (!includeInactive && !go->ActiveSelf()) continue;
-    bool stop = false;
-    go->VisitSubtree<T>(includeInactive, [&](T* t) {
-      if (!fn(t)) stop = true;
-      return !stop;
-    });
-    if (stop) return;
+    if (!go->VisitSubtreeWith<T>(includeInactive, fn)) return false;
   }
+  return true;
 }
 
 template <class T>

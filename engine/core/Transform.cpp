@@ -128,7 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           ps.z != 0 ? worldScale.z / ps.z : 0);
   }
   MarkChanged();
-  OnParentChanged();
+  OnParentChanged(worldPositionStays);
   if (oldParent) oldParent->OnChildrenChanged();
   if (parent) parent->OnChildrenChanged();
 
@@ -137,6 +137,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+
+void Transform::CopyLocalValuesFrom(const Transform& other) {
+  SetLocalPosition(other.localPosition_);
+  SetLocalRotation(other.localRotation_);
+  SetLocalScale(other.localScale_);
+}
 
 Transform* Transform::Root() const {
   const Transform* t = this;

@@ -69,9 +69,13 @@ class Transform : public Component {
   // Bumps whenever this transform or an ancestor moves; drawing caches key on it.
   unsigned Version() const { return version_; }
 
+  // Takes over another transform's own values (used when an object tree is
+  // copied); derived transforms copy their extra values too.
+  virtual void CopyLocalValuesFrom(const Transform& other);
+
  protected:
   // Hooks for derived transforms (rect transforms re-lay-out on these).
-  virtual void OnParentChanged() {}
+  virtual void OnParentChanged(bool /*worldPositionStays*/) {}
   virtual void OnChildrenChanged() {}
   virtual void OnLocalChanged() {}
   void MarkChanged();

@@ -81,7 +81,19 @@ void InputSystem::ApplyTouch(const Event& e, std::vector<Event>& deferred) {
   }
 }
 
+int InputSystem::AddEventSource(std::function<void(InputSystem&)> source) {
+  int id = nextSource_++;
+  sources_.emplace_back(id, std::move(source));
+  return id;
+}
+
+void InputSystem::RemoveEventSource(int id) {
+  std::erase_if(sources_, [id](auto& s) { return s.first == id; });
+}
+
 void InputSystem::Poll() {
+  auto sources = sources_;
+  for (auto& [id, source] : sources) source(*this);
   // Touches that ended last frame leave; the rest start as stationary.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
@@ -98,7 +110,6 @@ void InputSystem::Poll() {
   std::vector<Event> events;
   events.swap(queue_);
   std::vector<Event> deferred;
-  bool mouseTouchBegan = false;
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Down:
@@ -108,10 +119,12 @@ void InputSystem::Poll() {
         ApplyTouch(e, deferred);
         break;
       case Event::MouseMoveEv:
+        mouseSeen_ = true;
         mousePosition_ = e.pos;
         if (mouseAsTouch_ && mouseHeld_[0]) ApplyTouch({Event::Move, -1, e.pos, false, {}}, deferred);
         break;
       case Event::MouseButtonEv:
+        mouseSeen_ = true;
         if (e.id < 0 || e.id > 2) break;
         if (e.down) {
           if (mouseHeld_[e.id] || mouseDown_[e.id]) break;
@@ -119,7 +132,6 @@ void InputSystem::Poll() {
           mouseDown_[e.id] = mouseHeld_[e.id] = true;
           if (mouseAsTouch_ && e.id == 0) {
             ApplyTouch({Event::Down, -1, mousePosition_, true, {}}, deferred);
-            mouseTouchBegan = true;
           }
         } else {
           if (!mouseHeld_[e.id]) break;
@@ -133,6 +145,7 @@ void InputSystem::Poll() {
         }
         break;
       case Event::Scroll:
+        mouseSeen_ = true;
         scrollDelta_ += e.pos;
         break;
       case Event::KeyEv:
@@ -153,7 +166,6 @@ void InputSystem::Poll() {
         break;
     }
   }
-  (void)mouseTouchBegan;
   queue_.insert(queue_.begin(), deferred.begin(), deferred.end());
 }
 

@@ -4,6 +4,7 @@
 // Raw events (from SDL or from a test script) are queued and folded into the
 // frame's state once, in the input-poll phase. A touch that begins and ends
 // between two frames still shows one frame as Began and the next as Ended.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class InputSystem : public RuntimeService {
   void SetAcceleration(Vector3 a) { acceleration_ = a; }
   // When set, mouse button 0 also acts as finger -1 (desktop touch stand-in).
   void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
+  bool MouseAsTouch() const { return mouseAsTouch_; }
+
+  // A source of raw events (the SDL pump, a test script), asked for its
+  // events at the start of every poll, in the order sources were added.
+  int AddEventSource(std::function<void(InputSystem&)> source);
+  void RemoveEventSource(int id);
 
   // Folds queued events into this frame's state. Runs in the input-poll phase.
   void Poll();
@@ -66,6 +73,8 @@ class InputSystem : public RuntimeService {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
   Vector2 MousePosition() const { return mousePosition_; }
+  // The mouse has moved, pressed or scrolled at least once.
+  bool MousePresent() const { return mouseSeen_; }
   Vector2 MouseScrollDelta() const { return scrollDelta_; }
   bool GetKey(int keyCode) const;
   bool GetKeyDown(int keyCode) const;
@@ -85,6 +94,8 @@ class InputSystem : public RuntimeService {
 
   Runtime& runtime_;
   int hook_;
+  std::vector<std::pair<int, std::function<void(InputSystem&)>>> sources_;
+  int nextSource_ = 1;
   std::vector<Event> queue_;
   std::vector<Touch> touches_;
   std::vector<int> beganThisFrame_;
@@ -99,6 +110,7 @@ class InputSystem : public RuntimeService {
   std::string inputString_;
   Vector3 acceleration_{0, 0, 0};
   bool mouseAsTouch_ = false;
+  bool mouseSeen_ = false;
 };
 
 // The static view that game code reads.

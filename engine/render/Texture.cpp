@@ -6,7 +6,10 @@
 
 namespace engine {
 
-TW_DEFINE_TYPE(Texture, "engine.Texture") {}
+TW_DEFINE_TYPE(Texture, "engine.Texture") {
+  TW_FIELD(filterMode);
+  TW_FIELD(wrapMode);
+}
 TW_DEFINE_TYPE(Sprite, "engine.Sprite") {
   TW_FIELD(rect);
   TW_FIELD(pivot);
@@ -17,7 +20,12 @@ TW_DEFINE_TYPE(Sprite, "engine.Sprite") {
 Texture::Texture(int width, int height) { Resize(width, height); }
 
 Texture::Texture(const Texture& other)
-    : Asset(other), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+    : Asset(other),
+      filterMode(other.filterMode),
+      wrapMode(other.wrapMode),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_) {}
 
 void Texture::Resize(int width, int height) {
   width_ = std::max(0, width);
@@ -50,6 +58,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
   s->pivot = pivot;
   s->pixelsPerUnit = pixelsPerUnit;
   return s;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Rect Sprite::UvRect() const {
+  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0, 0, 1, 1};
+  float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+  return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
 }  // namespace engine

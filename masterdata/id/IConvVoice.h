@@ -1,6 +1,8 @@
 #pragma once
-// ID.IConvVoice: a value of a person's conversation-voice table (a cue of the
-// person's voice sheet, with its release state and display order).
+// ID.IConvVoice: a value of one person's conversation voice table. It offers
+// what releasable content offers (release state, order, name, number,
+// validity, equality, clamping) and a writable number; it derives from no
+// other interface.
 #include <concepts>
 #include <cstdint>
 
@@ -12,7 +14,7 @@ namespace ID {
 namespace iface {
 struct IConvVoice {
   static const InterfaceInfo& Info();
-  // The members of ID.IReleasableContent; the number is writable (AnyID).
+  // Name, number, validity, equality and clamping come with AnyID.
   struct Ops {
     ContentStateID (*ReleaseStateID)(std::int32_t value);
     std::int32_t (*OrderIndex)(std::int32_t value);

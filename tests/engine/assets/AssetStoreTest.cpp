@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Font.h"
+#include "engine/render/Font.h"
 #include "engine/assets/Layout.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"

@@ -1,0 +1,6 @@
+#include "catalogue/world/ItemCount.h"
+
+TW_DEFINE_TYPE(ItemCount, "ItemCount") {
+  TW_FIELD(ItemID);
+  TW_FIELD(Count);
+}

@@ -1,0 +1,17 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+TW_DEFINE_TYPE(HorizontalLayoutGroup, "engine.HorizontalLayoutGroup") {}
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CalcAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+
+}  // namespace engine

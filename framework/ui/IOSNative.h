@@ -1,0 +1,7 @@
+#pragma once
+
+class IOSNative {
+ public:
+  // Does nothing.
+  static void PlaySystemSound(int /*soundId*/) {}
+};

@@ -1,0 +1,10 @@
+#include "masterdata/catalogues/SongKey.h"
+
+namespace ID {
+
+TW_DEFINE_TYPE(SongKey, "ID.SongKey") {
+  TW_FIELD(SongID);
+  TW_FIELD(Difficulty);
+}
+
+}  // namespace ID
