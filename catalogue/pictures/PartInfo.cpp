@@ -5,9 +5,7 @@ namespace Picture {
 TW_DEFINE_TYPE(PartInfo, "Picture.PartInfo") { TW_FIELD(SpriteReference); }
 
 void PartInfo::Copy(const PartInfo& orig) {
-  Pivot = orig.Pivot;
-  Angle = orig.Angle;
-  Scale = orig.Scale;
+  PictureClipInfo::Copy(orig);
   SpriteReference = engine::AssetReferenceSprite(orig.SpriteReference.AssetGUID());
 }
 

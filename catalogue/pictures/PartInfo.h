@@ -18,6 +18,7 @@ class PartInfo : public PictureClipInfo {
   // The runtime key of SpriteReference: the part's key in a picture's sprite cache.
   const std::string& SpriteKey() const { return SpriteReference.RuntimeKey(); }
 
+  using PictureClipInfo::Copy;
   // The placement of orig, and a new reference to orig's asset.
   virtual void Copy(const PartInfo& orig);
 };

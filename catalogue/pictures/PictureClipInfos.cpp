@@ -7,9 +7,8 @@ namespace Picture {
 TW_DEFINE_TYPE(PictureClipInfos, "Picture.PictureClipInfos") { TW_FIELD(Infos); }
 
 void PictureClipInfos::Copy(const PictureClipInfos& orig) {
-  std::vector<PictureClipInfo> infos;
-  infos.reserve(orig.Infos.size());
-  for (const PictureClipInfo& info : orig.Infos) infos.emplace_back(info);
+  std::vector<PictureClipInfo> infos(orig.Infos.size());
+  for (std::size_t i = 0; i < orig.Infos.size(); ++i) infos[i].Copy(orig.Infos[i]);
   Infos = std::move(infos);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeInfo.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace Picture {
 
 class PictureClipInfo : public engine::Reflectable {
@@ -15,6 +19,17 @@ class PictureClipInfo : public engine::Reflectable {
   engine::Vector2 Pivot{0.5f, 0.5f};
   float Angle = 0.0f;  // degrees about z
   float Scale = 1.0f;  // on all three axes
+
+  // Pivot, Angle and Scale of orig.
+  virtual void Copy(const PictureClipInfo& orig);
+  // Places graphic as a base image: native size (when asked), at the local
+  // origin, scaled, turned, with this pivot; anchored at (0, 0) when
+  // resetPosition, else where it was.
+  virtual void DoClip(engine::Graphic& graphic, bool resetPosition, bool setNativeSize) const;
+  // Places graphic as a part over its base image: native size (when asked),
+  // scaled, turned, and shifted by its own size times the pivot. Acts only
+  // under a layout parent that has a layout parent; resetPosition does nothing.
+  virtual void DoClipChild(engine::Graphic& graphic, bool resetPosition, bool setNativeSize) const;
 };
 
 }  // namespace Picture
