@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/world/IStatusStore.h"
-#include "masterdata/id/ReleasableContentIDExtensions.h"
+#include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 
 namespace ID {
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/world/IStatusStore.h"
 #include "engine/core/Log.h"
-#include "masterdata/id/ReleasableContentIDExtensions.h"
+#include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/ActorID.h"
 #include "masterdata/ids/DifficultID.h"
 #include "masterdata/ids/MapID.h"

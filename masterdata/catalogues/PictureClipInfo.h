@@ -1,5 +1,6 @@
 #pragma once
-// Picture.PictureClipInfo: how one image is framed (pivot, angle, scale).
+// Picture.PictureClipInfo: how a picture sits inside its frame (the jacket
+// framing of a song info; the picture catalogue places pictures with it).
 #include "engine/core/Math.h"
 #include "engine/core/TypeInfo.h"
 
@@ -17,8 +18,9 @@ class PictureClipInfo : public engine::Reflectable {
       : Pivot(pivotX, pivotY), Angle(angle), Scale(scale) {}
 
   engine::Vector2 Pivot{0.5f, 0.5f};
-  float Angle = 0.0f;  // degrees about z
-  float Scale = 1.0f;  // on all three axes
+  // Degrees.
+  float Angle = 0.0f;
+  float Scale = 1.0f;
 
   // Pivot, Angle and Scale of orig.
   virtual void Copy(const PictureClipInfo& orig);

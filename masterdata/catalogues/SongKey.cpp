@@ -7,4 +7,6 @@ TW_DEFINE_TYPE(SongKey, "ID.SongKey") {
   TW_FIELD(Difficulty);
 }
 
+std::string SongKey::ToString() const { return SongID.ToString() + " " + Difficulty.ToString(); }
+
 }  // namespace ID

@@ -1,5 +1,7 @@
 #pragma once
-// ID.SongKey: a song with a flag per difficulty.
+// ID.SongKey: a song with one flag per difficulty (the records of other
+// catalogues keep these: lane-adjust options, ordeal songs).
+#include <string>
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
@@ -11,12 +13,15 @@ namespace ID {
 class SongKey : public engine::Reflectable {
   TW_TYPE(SongKey, engine::Reflectable)
  public:
-  // Song 0 with four false flags.
+  // Dummy with no difficulty flagged.
   SongKey() = default;
-  // The song, with the first four flags of difficulty (the rest false).
-  SongKey(ID::SongID songID, const std::vector<bool>& difficulty) : SongID(songID), Difficulty(difficulty) {}
+  // The first up to four flags are taken; the rest stay false.
+  SongKey(::ID::SongID songID, const std::vector<bool>& difficulty) : SongID(songID), Difficulty(difficulty) {}
 
-  ID::SongID SongID{};
+  // "{0} {1}": the song's text ("[100] u000") and the flags' ("True,False,False,False,").
+  std::string ToString() const;
+
+  ::ID::SongID SongID = ::ID::SongID::Dummy;
   DifBool Difficulty;
 };
 

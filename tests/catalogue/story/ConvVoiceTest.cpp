@@ -10,7 +10,7 @@
 #include "masterdata/id/IConvVoice.h"
 #include "masterdata/id/IDTypeRegistry.h"
 #include "masterdata/id/IReleasableContent.h"
-#include "masterdata/id/ReleasableContentIDExtensions.h"
+#include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/ConvVoiceMarbelleID.h"
 #include "masterdata/ids/ConvVoiceMarbelleRecord.h"
 #include "masterdata/ids/ConvVoicePelwynID.h"

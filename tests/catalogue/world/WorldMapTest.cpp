@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/id/ReleasableContentIDExtensions.h"
+#include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/MapID.h"
 #include "masterdata/ids/MapRecord.h"
 #include "masterdata/ids/MapStateID.h"
