@@ -19,6 +19,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/FadeBook.h"
 #include "framework/core/TransformExtensions.h"
