@@ -12,6 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/ui/DropdownScrollTemplate.h"
+#include "framework/ui/NonDragScrollRect.h"
 #include "framework/ui/TouchSliderInt.h"
 #include "tests/support/UiTest.h"
 
@@ -248,6 +253,61 @@ TEST_F(Carousel, ScrollRectReportsMovesOnItsAxisOnly) {
   EXPECT_TRUE(slider->IsDraggingContent());
   Step(5);
   EXPECT_FALSE(slider->IsDraggingContent());
+}
+
+TEST_F(Carousel, DropDownListOpensAtTheSelectedEntry) {
+  auto* canvas = MakeCanvas();
+  auto* dropdown = MakeRect("Dropdown", canvas->transform(), {0, 0}, {100, 30})->gameObject()
+                       ->AddComponent<engine::Dropdown>();
+  for (int i = 0; i < 10; ++i) dropdown->options.emplace_back("Option " + std::to_string(i));
+  dropdown->SetValueWithoutNotify(5);
+  auto* list = MakeRect("List", dropdown->transform(), {0, 0}, {100, 100});
+  list->gameObject()->SetActive(false);
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  auto* viewport = MakeRect("Viewport", list, {0, 0}, {100, 100});
+  auto* content = MakeRect("Content", viewport, {0, 0}, {100, 500});
+  content->SetPivot({0.5f, 1});
+  content->SetAnchorMin({0.5f, 1});
+  content->SetAnchorMax({0.5f, 1});
+  MakeRect("Item", content, {0, 0}, {100, 50});
+  scroll->content = content;
+  scroll->viewport = viewport;
+  scroll->horizontal = false;
+  auto* t = list->gameObject()->AddComponent<DropdownScrollTemplate>();
+  DropdownScrollTemplate* active = nullptr;
+  t->OnActive = [&](DropdownScrollTemplate* x) { active = x; };
+  list->gameObject()->SetActive(true);
+  EXPECT_EQ(list->SizeDelta(), Vector2(100, engine::Screen::Height() / 2.0f));  // half the screen tall
+  EXPECT_EQ(scroll->scrollSensitivity, 20);
+  viewport->SetSizeDelta({100, 100});
+  Step();
+  // (50 x 5 - 0.2 x 100) / (500 - 100) = 0.575 down from the top
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.425f, 1e-4);
+  EXPECT_EQ(active, t);
+}
+
+TEST_F(Carousel, NonDragScrollRectMovesOnlyByTheWheelWhileAllowed) {
+  auto* canvas = MakeCanvas();
+  auto* view = MakeImage("View", canvas->transform(), {0, 0}, {100, 100}, {1, 1, 1, 1});
+  auto* scroll = view->gameObject()->AddComponent<NonDragScrollRect>();
+  auto* content = MakeRect("Content", view->transform(), {0, 0}, {100, 400});
+  scroll->content = content;
+  scroll->horizontal = false;
+  scroll->movementType = engine::ScrollMovementType::Unrestricted;
+  scroll->inertia = false;
+  Step();
+  engine::InputScript script;
+  script.Drag(0, {160, 120}, {160, 180}, 6);
+  Step(10);
+  EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 0));
+  script.MouseMove({160, 120}).Scroll({0, -2});
+  Step(2);
+  float moved = content->AnchoredPosition().y;
+  EXPECT_NE(moved, 0);
+  scroll->IsScrollable = false;
+  script.Scroll({0, -2});
+  Step(2);
+  EXPECT_EQ(content->AnchoredPosition().y, moved);
 }
 
 }  // namespace
