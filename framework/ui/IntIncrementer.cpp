@@ -14,7 +14,7 @@ TW_DEFINE_TYPE(IntIncrementer, "ValsetEngine.UI.IntIncrementer") {
 
 void IntIncrementer::SetValue(int v) {
   Incrementer::SetValue(v);
-  if (Label && !LabelFormat.empty()) Label->SetText(NetFormat::Format(LabelFormat, Value));
+  if (Label && !LabelFormat.empty()) Label->SetText(NetFormat::Composite(LabelFormat, {Value}));
 }
 
 void IntIncrementer::OnCloned(const engine::CloneMap& map) {
