@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "flow/startup/FlowStartup.h"
 
 namespace {
 
@@ -115,6 +116,13 @@ int main(int argc, char** argv) {
         engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
       render.CaptureAtFrame(f, FramePath(path, f));
     }
+  }
+
+  // The scene flow: the load-time hooks, then the root scene, whose sequence
+  // runs the start-up and hands over to the title.
+  if (!FlowStartup::Start()) {
+    engine::Log::Error("tarnwick: the first scene could not be loaded");
+    return 1;
   }
 
   if (options.frames >= 0) {

@@ -1,0 +1,15 @@
+#pragma once
+// Markers on layout objects; they do nothing.
+#include "engine/core/Component.h"
+#include "engine/core/Ptr.h"
+#include "framework/ui/TWButton.h"
+
+class FilterImage : public engine::Behaviour {
+  TW_TYPE(FilterImage, engine::Behaviour)
+ public:
+  engine::Ptr<TWButton> Button;
+};
+
+class AnimButtonImage : public engine::Behaviour {
+  TW_TYPE(AnimButtonImage, engine::Behaviour)
+};

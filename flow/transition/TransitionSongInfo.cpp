@@ -1,0 +1,21 @@
+#include "flow/transition/TransitionSongInfo.h"
+
+#include "masterdata/catalogues/SongInfo.h"
+
+TW_DEFINE_TYPE(TransitionSongInfo, "TransitionSongInfo") {
+  TW_FIELD(JacketImage);
+  TW_FIELD(TitleText);
+  TW_FIELD(ArtistText);
+  TW_FIELD(IllustText);
+  TW_FIELD(NoteDesignText);
+}
+
+void TransitionSongInfo::SetInfo(ID::SongID song, ID::DifficultID difficulty) {
+  if (JacketImage) JacketImage->SetSprite(song.GetJacket(difficulty));
+  if (TitleText) TitleText->SetText(song.Title());
+  if (ArtistText) ArtistText->SetText(song.Artist());
+  std::string illustrator;
+  if (std::shared_ptr<ID::SongInfo> info = song.SongInfo(); info && difficulty.IsValid())
+    illustrator = info->Illustrator.Get(difficulty);
+  if (IllustText) IllustText->SetText("Illust : " + illustrator);
+}
