@@ -18,7 +18,7 @@ class CommonDialog : public DialogBase<CommonDialogStates::eState> {
  public:
   using eState = CommonDialogStates::eState;
 
-  engine::Ptr<TWButton> FilterButton;
+  engine::Ptr<ValsetEngine::UI::TWButton> FilterButton;
   engine::Ptr<engine::RectTransform> Containts;
   engine::Ptr<engine::Image> BackImage;
   engine::Ptr<engine::Animator> RootAnimator;

@@ -29,7 +29,7 @@ TW_DEFINE_TYPE(OrdealDialog, "OrdealDialog") {
 
 namespace {
 
-void SetHittable(const engine::Ptr<AnimButton>& button, bool on) {
+void SetHittable(const engine::Ptr<ValsetEngine::UI::AnimButton>& button, bool on) {
   if (button && button->CollisionGraphic) button->CollisionGraphic->raycastTarget = on;
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/assets/Layout.h"
 #include "engine/core/Ptr.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -13,7 +13,7 @@ class OkDialog : public CommonDialog {
   engine::Ptr<engine::GameObject> ImageObject;
   engine::Ptr<engine::Image> Image;
   engine::Ptr<engine::Behaviour> ImageOutline;
-  engine::Ptr<AnimButton> OkButton;
+  engine::Ptr<ValsetEngine::UI::AnimButton> OkButton;
 
   void SetImage(std::shared_ptr<engine::Sprite> sprite, bool isUseImageOutline);
   void OnPushOk();

@@ -17,8 +17,8 @@ class YesNoDialog : public CommonDialog {
   engine::Ptr<engine::ContentSizeFitter> SizeFitter;
   engine::Ptr<engine::GameObject> ImageObject;
   engine::Ptr<engine::Image> Image;
-  engine::Ptr<AnimButton> OkButton;
-  engine::Ptr<AnimButton> NoButton;
+  engine::Ptr<ValsetEngine::UI::AnimButton> OkButton;
+  engine::Ptr<ValsetEngine::UI::AnimButton> NoButton;
   std::function<void()> OnPushOkSoundAction;
   std::function<void()> OnPushNoSoundAction;
 

@@ -3,6 +3,7 @@
 // the sequence manager. RootStart runs once before the first scene loads.
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeInfo.h"
 
 class Root : public engine::Behaviour {
   TW_TYPE(Root, engine::Behaviour)

@@ -7,6 +7,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/Routine.h"
 
 class IDInitializer : public engine::Behaviour {

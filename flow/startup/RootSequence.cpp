@@ -35,8 +35,9 @@ void RootSequence::LoadSaveFileManager() {
 }
 
 engine::Routine RootSequence::LoadSequenceManagers() {
-  co_yield AssetsCache::LoadWait<engine::GameObject>(
-      std::vector<std::string>{ID::TransitionSkinID(ID::TransitionSkinID::Swipe).Address()});
+  std::vector<std::string> addresses;
+  addresses.push_back(ID::TransitionSkinID(ID::TransitionSkinID::Swipe).Address());
+  co_yield AssetsCache::LoadWait<engine::GameObject>(std::move(addresses));
 }
 
 engine::Routine RootSequence::Load() {

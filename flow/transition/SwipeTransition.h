@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/scene/ISceneTransition.h"
+#include "masterdata/ids/ActorCommonAnimeID.h"
 #include "flow/transition/TransitionLog.h"
 #include "flow/transition/TransitionSongInfo.h"
 #include "framework/statemachine/StateMonoBehavior.h"

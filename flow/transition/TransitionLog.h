@@ -2,6 +2,7 @@
 // The loading-log overlay of a transition, shown only with the debug flag.
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
 
 class TransitionLog : public engine::Behaviour {

@@ -2,6 +2,7 @@
 // The song panel of the swipe transition before a play.
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/ids/DifficultID.h"
