@@ -167,6 +167,7 @@ std::optional<eState> SequenceManager::NextState(eState current, int exitCode) {
 }
 
 engine::Routine SequenceManager::WaitCurrentSequence() {
+  // Ends also when the sequence is destroyed before it is done.
   InterfacePtr<ISequance> current(CurrentSequence());
   if (!current) co_return;
   while (current && !current->IsDone()) co_yield nullptr;
@@ -203,9 +204,11 @@ void SequenceManager::Enter(eState state) {
 
 engine::Routine SequenceManager::SceneRoutine(eState state) {
   while (!GetSequence(static_cast<int>(state))) co_yield nullptr;
+  InterfacePtr<ISequance> sequence(GetSequence(static_cast<int>(state)));
   co_yield WaitCurrentSequence();
-  ISequance* sequence = GetSequence(static_cast<int>(state));
-  auto* exit = dynamic_cast<ISequanceExit*>(sequence);
+  // A scene that went away unfinished (loaded over by other means) leads nowhere.
+  if (!sequence || !sequence->IsDone()) co_return;
+  auto* exit = dynamic_cast<ISequanceExit*>(sequence.Get());
   const int code = exit ? exit->ExitCodeValue() : 0;
   std::optional<eState> next = NextState(state, code);
   if (!next) {

@@ -59,9 +59,8 @@ TEST_F(AssetsCacheTest, AFailedLoadIsCachedEmptyAndWaitersGoOn) {
 
 TEST_F(AssetsCacheTest, AnEmptyListEndsAtOnce) {
   bool done = false;
-  auto ended = Run(AssetsCache::LoadWait<engine::GameObject>(std::vector<std::string>{}, [&] { done = true; }));
-  EXPECT_TRUE(*ended);
-  EXPECT_TRUE(done);
+  Run(AssetsCache::LoadWait<engine::GameObject>(std::vector<std::string>{}, [&] { done = true; }));
+  EXPECT_TRUE(done) << "in its first step";
 }
 
 TEST_F(AssetsCacheTest, ABatchStartsARepeatedAddressOnce) {

@@ -36,7 +36,8 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
   EXPECT_FALSE(swipe->IsOpenable()) << "held before the swipe can reach its hold";
 
   // The new scene waits at 0.9, unactivated, while the screen closes.
-  int closing = 0;
+  Step();
+  int closing = 1;
   while (manager->State() == L::TransitionClose) {
     EXPECT_FLOAT_EQ(manager->SceneLoadAsync->Progress(), 0.9f);
     EXPECT_FALSE(manager->SceneLoadAsync->IsDone());
@@ -52,6 +53,7 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
   StepUntil([&] { return manager->State() > L::BeforeSceneRelease; });
   EXPECT_EQ(ActiveScene(), "03_Home");
   StepUntil([&] { return manager->State() == L::TransitionOpen; });
+  Step();
   EXPECT_EQ(manager->FactorIndex, 4) << "three loader factors counted without a loader, then the scene's own";
   EXPECT_TRUE(swipe->IsOpenable());
   EXPECT_EQ(Current()->loads, 1);

@@ -19,7 +19,6 @@ namespace tw::test {
   }
 
 TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
-TW_FAKE_SEQUENCE(FakeLogo, "LogoScene.LogoSequence")
 TW_FAKE_SEQUENCE(FakeTitle, "TitleSequence")
 TW_FAKE_SEQUENCE(FakeHome, "HomeScene.HomeSequence")
 TW_FAKE_SEQUENCE(FakeSongSelect, "SongSelectSequence")
@@ -73,6 +72,7 @@ void FlowTest::SetUp() {
   for (const auto& s : kScenes) {
     if (!scenes.empty()) scenes += ",";
     scenes += R"({"name": ")" + std::string(s[0]) + R"(", "file": "Scenes/)" + s[0] + R"(.scene.json"})";
+    // The logo scene has its real sequence.
     content.Write(std::string("Scenes/") + s[0] + ".scene.json",
                   R"({"roots": [{"name": "Sequence", "components": [{"type": ")" + std::string(s[1]) + R"("}]}]})");
   }
@@ -85,7 +85,9 @@ void FlowTest::SetUp() {
       {"address": "PlaySkin/Transition/Swipe", "file": "Swipe.layout.json", "type": "Layout"},
       {"address": "UI/Dialog/OkDialog", "file": "OkDialog.layout.json", "type": "Layout"},
       {"address": "UI/Dialog/YesNoDialog", "file": "YesNoDialog.layout.json", "type": "Layout"}],
+    "resources": [{"path": "Sequences/SaveFileManager", "file": "SaveFileManager.layout.json", "type": "Layout"}],
     "scenes": [)" + scenes + "]}");
+  content.Write("SaveFileManager.layout.json", R"({"name": "SaveFileManager"})");
   ASSERT_TRUE(engine::AssetStore::Current()->Open(content.Dir()));
   StartupSteps::MasterDataLoad = [this](bool original) -> engine::Routine {
     steps.push_back(original ? "master data (original)" : "master data");
