@@ -1,6 +1,7 @@
 #include "flow/transition/FadeTransition.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Retarget.h"
 
 TW_DEFINE_TYPE(FadeTransition, "FadeTransition") {
   t.Implements<ISceneTransition>();
@@ -51,3 +52,10 @@ engine::Routine FadeTransition::ExecuteFadeOut() {
 }
 
 engine::Routine FadeTransition::ExecuteDone() { co_yield nullptr; }
+
+void FadeTransition::OnCloned(const engine::CloneMap& map) {
+  StateMonoBehavior<eState>::OnCloned(map);
+  engine::Retarget(MaskImage, map);
+  engine::Retarget(Group, map);
+  engine::Retarget(LogObject, map);
+}

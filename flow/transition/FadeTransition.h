@@ -40,6 +40,7 @@ class FadeTransition : public StateMonoBehavior<FadeTransitionStates::eState>, p
 
  protected:
   void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void SetAlpha(float a) {

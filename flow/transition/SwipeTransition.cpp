@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Retarget.h"
 #include "flow/core/InterfacePtr.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/loading/SceneTransitionManager.h"
@@ -184,4 +185,21 @@ engine::Routine SwipeTransition::ExecuteSwipeOut() {
 engine::Routine SwipeTransition::ExecuteDone() {
   if (FilterImage) FilterImage->raycastTarget = false;
   co_yield nullptr;
+}
+
+void SwipeTransition::OnCloned(const engine::CloneMap& map) {
+  StateMonoBehavior<eState>::OnCloned(map);
+  engine::Retarget(SwipeImageParent, map);
+  engine::Retarget(InfosParent, map);
+  engine::Retarget(RefScaler, map);
+  engine::Retarget(FrontImage, map);
+  engine::Retarget(BodyImage, map);
+  engine::Retarget(BackImage, map);
+  engine::Retarget(MainActorIcon, map);
+  engine::Retarget(PartnerActorIcon, map);
+  engine::Retarget(LogoObject, map);
+  engine::Retarget(SongInfoObject, map);
+  engine::Retarget(FilterImage, map);
+  engine::Retarget(Group, map);
+  engine::Retarget(LogObject, map);
 }

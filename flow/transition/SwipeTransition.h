@@ -65,6 +65,7 @@ class SwipeTransition : public StateMonoBehavior<SwipeTransitionStates::eState>,
 
  protected:
   void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   IActorIconImage* Icon(const engine::Ptr<engine::GameObject>& object) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Retarget.h"
 #include "flow/FlowDebugFlags.h"
 #include "flow/loading/LoadingManager.h"
 #include "framework/core/NetFormat.h"
@@ -32,4 +33,11 @@ void TransitionLog::Update() {
   engine::Behaviour::Update();
   DispProgress();
   if (LabelText) LabelText->SetText(LabelFor(engine::Time::TimeSinceStart()));
+}
+
+void TransitionLog::OnCloned(const engine::CloneMap& map) {
+  engine::Behaviour::OnCloned(map);
+  engine::Retarget(LabelText, map);
+  engine::Retarget(ProgressText, map);
+  engine::Retarget(LogText, map);
 }

@@ -21,5 +21,6 @@ class TransitionLog : public engine::Behaviour {
   static std::string LabelFor(float t);
 
  protected:
+  void OnCloned(const engine::CloneMap& map) override;
   void Update() override;
 };

@@ -1,5 +1,6 @@
 #include "flow/transition/TransitionSongInfo.h"
 
+#include "engine/ui/Retarget.h"
 #include "masterdata/catalogues/SongInfo.h"
 
 TW_DEFINE_TYPE(TransitionSongInfo, "TransitionSongInfo") {
@@ -18,4 +19,13 @@ void TransitionSongInfo::SetInfo(ID::SongID song, ID::DifficultID difficulty) {
   if (std::shared_ptr<ID::SongInfo> info = song.SongInfo(); info && difficulty.IsValid())
     illustrator = info->Illustrator.Get(difficulty);
   if (IllustText) IllustText->SetText("Illust : " + illustrator);
+}
+
+void TransitionSongInfo::OnCloned(const engine::CloneMap& map) {
+  engine::Behaviour::OnCloned(map);
+  engine::Retarget(JacketImage, map);
+  engine::Retarget(TitleText, map);
+  engine::Retarget(ArtistText, map);
+  engine::Retarget(IllustText, map);
+  engine::Retarget(NoteDesignText, map);
 }

@@ -19,4 +19,6 @@ class TransitionSongInfo : public engine::Behaviour {
 
   // Jacket from the asset cache, title, artist and "Illust : " + illustrator.
   void SetInfo(ID::SongID song, ID::DifficultID difficulty);
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -30,6 +30,8 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
   auto* swipe = dynamic_cast<SwipeTransition*>(SceneTransitionManager::MakeDefaultTransition());
   ASSERT_TRUE(swipe);
   engine::Ptr<SwipeTransition> held(swipe);
+  ASSERT_TRUE(swipe->Group && swipe->FilterImage);
+  EXPECT_EQ(swipe->Group->gameObject(), swipe->gameObject()) << "the copy drives its own objects, not the template's";
   ASSERT_TRUE(manager->Load("03_Home", swipe, nullptr));
   EXPECT_TRUE(manager->IsExecute());
   EXPECT_LE(StepUntil([&] { return manager->State() == L::TransitionClose; }, 10), 3);
@@ -49,6 +51,8 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
   }
   EXPECT_TRUE(swipe->IsClosed());
   EXPECT_NEAR(closing, 30, 2) << "the swipe covers in 0.5 s";
+  EXPECT_EQ(swipe->Group->Alpha(), 1.0f);
+  EXPECT_TRUE(swipe->FilterImage->raycastTarget) << "touches stop at the transition";
 
   StepUntil([&] { return manager->State() > L::BeforeSceneRelease; });
   EXPECT_EQ(ActiveScene(), "03_Home");
@@ -58,6 +62,10 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
   EXPECT_TRUE(swipe->IsOpenable());
   EXPECT_EQ(Current()->loads, 1);
 
+  StepUntil([&] { return swipe->IsDone(); });
+  Step();
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(held->FilterImage->raycastTarget) << "touches reach the scene again";
   StepUntil([&] { return manager->IsDone(); });
   EXPECT_EQ(manager->TotalProgress(), 1.0f);
   Step();
