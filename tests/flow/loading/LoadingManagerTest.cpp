@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "flow/loading/LoadingManager.h"
@@ -14,6 +13,19 @@ namespace {
 
 using tw::test::FlowTest;
 using L = LoadingManager::eState;
+
+// "<name> Done. <digits>.<digit>ms"
+bool IsTimedLine(const std::string& line, const std::string& name) {
+  const std::string head = name + " Done. ";
+  if (line.rfind(head, 0) != 0 || line.size() < head.size() + 5) return false;
+  const std::string number = line.substr(head.size(), line.size() - head.size() - 2);
+  if (line.substr(line.size() - 2) != "ms") return false;
+  const std::size_t dot = number.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 2 != number.size()) return false;
+  for (std::size_t i = 0; i < number.size(); ++i)
+    if (i != dot && (number[i] < '0' || number[i] > '9')) return false;
+  return true;
+}
 
 class LoadingFlowTest : public FlowTest {
  protected:
@@ -82,7 +94,7 @@ TEST_F(LoadingFlowTest, SceneChangeUnderASwipeFrameByFrame) {
     if (name == "TransitionClose" || name == "TransitionOpen")
       EXPECT_EQ(got[i], name + " Done.");
     else
-      EXPECT_TRUE(std::regex_match(got[i], std::regex(name + " Done\\. [0-9]+\\.[0-9]ms"))) << got[i];
+      EXPECT_TRUE(IsTimedLine(got[i], name)) << got[i];
   }
 }
 
