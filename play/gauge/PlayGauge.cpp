@@ -1,7 +1,5 @@
 #include "play/gauge/PlayGauge.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
@@ -130,8 +128,6 @@ void PlayGauge::OnJudge(ID::NoteID noteID, ID::JudgeID judgeID, float gap) {
 
 void PlayGauge::Fluctuation(float value, bool isInvokeCallbacks) {
   if (IsDeath) return;
-  // Not a number would never settle between the bars.
-  if (std::isnan(value)) return;
   Value += value;
   while (true) {
     // (At or below 0 bars: a boost fill sets the bars without a floor.)
