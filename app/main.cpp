@@ -13,6 +13,8 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/startup/FlowStartup.h"
+#include "flow/startup/StartupSteps.h"
+#include "play/rating/RatingManager.h"
 
 namespace {
 
@@ -119,7 +121,9 @@ int main(int argc, char** argv) {
   }
 
   // The scene flow: the load-time hooks, then the root scene, whose sequence
-  // runs the start-up and hands over to the title.
+  // runs the start-up and hands over to the title. Its steps in the layers
+  // above the flow are installed first.
+  StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
   if (!FlowStartup::Start()) {
     engine::Log::Error("tarnwick: the first scene could not be loaded");
     return 1;
