@@ -1,8 +1,12 @@
-# tw_library(NAME DIR [DEPS ...]): a static library made of every .cpp under DIR.
+# tw_library(NAME DIR [DEPS ...] [EXCLUDE subdir ...]): a static library made of every .cpp under DIR.
 # Sources are globbed so that sub-modules can be added without touching this file.
+# EXCLUDE leaves out sub-folders that are libraries of their own.
 function(tw_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
   if(NOT srcs)
     # A library whose folder has no code yet still links.
     set(empty "${PROJECT_BINARY_DIR}/empty/${name}.cpp")

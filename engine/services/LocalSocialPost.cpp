@@ -35,6 +35,13 @@ ServiceTask<SocialAccount> LocalSocialPost::SignIn() {
   });
 }
 
+ServiceCall LocalSocialPost::SignOut() {
+  return RunNextFrame<std::monostate>([] {
+    Preferences::DeleteKey(kUserIdKey);
+    Preferences::DeleteKey(kUserNameKey);
+  });
+}
+
 ServiceCall LocalSocialPost::Post(std::string_view text, std::string png) {
   return RunNextFrame<std::monostate>([text = std::string(text), png = std::move(png)] {
     if (Connected().IsEmpty()) throw ServiceException(ServiceErrorCode::NotSignedIn, "no account is connected");

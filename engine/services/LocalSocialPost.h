@@ -19,6 +19,7 @@ class LocalSocialPost : public SocialPostService {
   ServiceTask<SocialAccount> RestoreSession() override;
   ServiceTask<SocialAccount> SignIn() override;
   ServiceCall Post(std::string_view text, std::string png) override;
+  ServiceCall SignOut() override;
 
  private:
   std::string userName_;

@@ -22,6 +22,8 @@ class SocialPostService {
   virtual ServiceTask<SocialAccount> SignIn() = 0;
   // Posts text with a PNG picture (no picture when png is empty). Needs a connected account.
   virtual ServiceCall Post(std::string_view text, std::string png) = 0;
+  // Forgets the connected account and whatever the provider keeps for it.
+  virtual ServiceCall SignOut() = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,50 @@
+#include "save/cloud/CloudSyncDialog_ChangePassword.h"
+
+#include "flow/dialog/DialogSounds.h"
+#include "save/cloud/AccountRequest.h"
+#include "save/cloud/CloudSyncDialog.h"
+#include "save/cloud/ErrorHandler.h"
+
+namespace CloudSync {
+
+TW_DEFINE_TYPE(CloudSyncDialog_ChangePassword, "CloudSync.CloudSyncDialog_ChangePassword") {
+  t.Implements<ICloudSyncDialogLayer>();
+  TW_FIELD(PasswordInputField);
+  TW_FIELD(ConfirmButton);
+  TW_FIELD(BackButton);
+  TW_METHOD(ExecuteIdle);
+  TW_METHOD(EnterTop);
+  TW_METHOD(ExecuteTop);
+  TW_METHOD(ExecuteSend);
+  TW_METHOD(ExecuteDone);
+}
+
+void CloudSyncDialog_ChangePassword::Awake() {
+  CloudSyncDialogSequence::Awake();
+  MaskPassword(PasswordInputField);
+  Bind(ConfirmButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Send);
+  });
+  Bind(BackButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Done);
+  });
+}
+
+void CloudSyncDialog_ChangePassword::EnterTop() { SetTextOf(PasswordInputField, ""); }
+
+engine::Routine CloudSyncDialog_ChangePassword::ExecuteSend() {
+  std::string password = TakePassword(PasswordInputField);
+  auto task = Account().ChangePassword(password);
+  Wipe(password);
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  GoNext(eState::Done);
+}
+
+}  // namespace CloudSync

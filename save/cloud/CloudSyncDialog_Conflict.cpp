@@ -1,0 +1,112 @@
+#include "save/cloud/CloudSyncDialog_Conflict.h"
+
+#include "engine/services/DeviceInfo.h"
+#include "flow/dialog/DialogSounds.h"
+#include "save/cloud/AccountRequest.h"
+#include "save/cloud/CloudSyncDialog.h"
+#include "save/cloud/ErrorHandler.h"
+#include "save/cloud/LocalBackup.h"
+
+namespace CloudSync {
+
+TW_DEFINE_TYPE(CloudSyncDialog_Conflict, "CloudSync.CloudSyncDialog_Conflict") {
+  t.Implements<ICloudSyncDialogLayer>();
+  TW_FIELD(EmailText);
+  TW_FIELD(TerminalText);
+  TW_FIELD(UploadButton);
+  TW_FIELD(DownloadButton);
+  TW_FIELD(SignOutButton);
+  TW_FIELD(DeleteUserButton);
+  TW_FIELD(ChangeEmailButton);
+  TW_FIELD(ChangePasswordButton);
+  TW_METHOD(ExecuteIdle);
+  TW_METHOD(ExecuteTop);
+  TW_METHOD(ExecuteUpload);
+  TW_METHOD(ExecuteDownload);
+  TW_METHOD(ExecuteSignOut);
+  TW_METHOD(ExecuteDeleteUser);
+  TW_METHOD(ExecuteDone);
+}
+
+// Like the signed-in page, it offers neither sign-out nor deletion.
+void CloudSyncDialog_Conflict::Awake() {
+  CloudSyncDialogSequence::Awake();
+  Bind(UploadButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Upload);
+  });
+  Bind(DownloadButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Download);
+  });
+  Bind(ChangeEmailButton, [this] {
+    DialogSounds::Positive();
+    ExitCode = eExitCode::ChangeEmail;
+    GoNext(eState::Done);
+  });
+  Bind(ChangePasswordButton, [this] {
+    DialogSounds::Positive();
+    ExitCode = eExitCode::ChangePassword;
+    GoNext(eState::Done);
+  });
+  if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
+  if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
+}
+
+engine::Routine CloudSyncDialog_Conflict::ExecuteUpload() {
+  auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::Uploaded;
+  GoNext(eState::Done);
+}
+
+engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
+  auto task = Account().Download();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  try {
+    LocalBackup::Restore(task.Result());
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("CloudSync: the backup was not restored: ") + e.what());
+    co_yield ErrorHandler::WaitError(engine::ServiceError{engine::ServiceErrorCode::Storage, {}});
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::Downloaded;
+  GoNext(eState::Done);
+}
+
+engine::Routine CloudSyncDialog_Conflict::ExecuteSignOut() {
+  auto task = Account().SignOut();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::SignOut;
+  GoNext(eState::Done);
+}
+
+engine::Routine CloudSyncDialog_Conflict::ExecuteDeleteUser() {
+  auto task = Account().DeleteUser();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::DeleteUser;
+  GoNext(eState::Done);
+}
+
+}  // namespace CloudSync

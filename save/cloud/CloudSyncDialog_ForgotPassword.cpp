@@ -1,0 +1,49 @@
+#include "save/cloud/CloudSyncDialog_ForgotPassword.h"
+
+#include "flow/dialog/DialogSounds.h"
+#include "save/cloud/AccountRequest.h"
+#include "save/cloud/CloudSyncDialog.h"
+#include "save/cloud/ErrorHandler.h"
+
+namespace CloudSync {
+
+TW_DEFINE_TYPE(CloudSyncDialog_ForgotPassword, "CloudSync.CloudSyncDialog_ForgotPassword") {
+  t.Implements<ICloudSyncDialogLayer>();
+  TW_FIELD(EmailInputField);
+  TW_FIELD(ConfirmButton);
+  TW_FIELD(BackButton);
+  TW_METHOD(ExecuteIdle);
+  TW_METHOD(EnterTop);
+  TW_METHOD(ExecuteTop);
+  TW_METHOD(ExecuteSend);
+  TW_METHOD(ExecuteDone);
+}
+
+void CloudSyncDialog_ForgotPassword::Awake() {
+  CloudSyncDialogSequence::Awake();
+  Bind(ConfirmButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Send);
+  });
+  Bind(BackButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Done);
+  });
+}
+
+void CloudSyncDialog_ForgotPassword::EnterTop() {
+  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
+}
+
+engine::Routine CloudSyncDialog_ForgotPassword::ExecuteSend() {
+  auto task = Account().SendPasswordResetMail(TextOf(EmailInputField));
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  GoNext(eState::Done);
+}
+
+}  // namespace CloudSync

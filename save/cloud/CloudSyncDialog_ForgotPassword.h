@@ -1,0 +1,32 @@
+#pragma once
+// Sends the password-reset mail.
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "save/cloud/CloudSyncDialogSequence.h"
+
+namespace CloudSync {
+
+namespace CloudSyncDialog_ForgotPasswordStates {
+TW_ENUM(eState, Idle, Top, Send, Done)
+}
+
+class CloudSyncDialog_ForgotPassword : public CloudSyncDialogSequence<CloudSyncDialog_ForgotPasswordStates::eState> {
+  TW_TYPE(CloudSyncDialog_ForgotPassword, CloudSyncDialogSequence<CloudSyncDialog_ForgotPasswordStates::eState>)
+ public:
+  using eState = CloudSyncDialog_ForgotPasswordStates::eState;
+
+  engine::Ptr<engine::InputField> EmailInputField;
+  engine::Ptr<ValsetEngine::UI::TWButton> ConfirmButton;
+  engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
+
+  void ExecuteIdle() {}
+  void EnterTop();
+  void ExecuteTop() {}
+  engine::Routine ExecuteSend();
+  void ExecuteDone() {}
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace CloudSync

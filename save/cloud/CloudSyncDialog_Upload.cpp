@@ -1,0 +1,101 @@
+#include "save/cloud/CloudSyncDialog_Upload.h"
+
+#include "engine/services/DeviceInfo.h"
+#include "flow/dialog/DialogManager.h"
+#include "flow/dialog/DialogSounds.h"
+#include "flow/dialog/YesNoDialog.h"
+#include "save/cloud/AccountRequest.h"
+#include "save/cloud/CloudSyncDialog.h"
+#include "save/cloud/ErrorHandler.h"
+#include "save/cloud/LocalBackup.h"
+
+namespace CloudSync {
+
+TW_DEFINE_TYPE(CloudSyncDialog_Upload, "CloudSync.CloudSyncDialog_Upload") {
+  t.Implements<ICloudSyncDialogLayer>();
+  TW_FIELD(EmailText);
+  TW_FIELD(TerminalText);
+  TW_FIELD(LastUpdateText);
+  TW_FIELD(UploadButton);
+  TW_FIELD(SignOutButton);
+  TW_FIELD(DeleteUserButton);
+  TW_FIELD(ChangeEmailButton);
+  TW_FIELD(ChangePasswordButton);
+  TW_METHOD(ExecuteIdle);
+  TW_METHOD(ExecuteTop);
+  TW_METHOD(ExecuteUpload);
+  TW_METHOD(ExecuteSignOut);
+  TW_METHOD(ExecuteDeleteUser);
+  TW_METHOD(ExecuteDone);
+}
+
+void CloudSyncDialog_Upload::Awake() {
+  CloudSyncDialogSequence::Awake();
+  Bind(UploadButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Upload);
+  });
+  Bind(ChangeEmailButton, [this] {
+    DialogSounds::Positive();
+    ExitCode = eExitCode::ChangeEmail;
+    GoNext(eState::Done);
+  });
+  Bind(ChangePasswordButton, [this] {
+    DialogSounds::Positive();
+    ExitCode = eExitCode::ChangePassword;
+    GoNext(eState::Done);
+  });
+  if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
+  if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
+}
+
+engine::Routine CloudSyncDialog_Upload::ExecuteUpload() {
+  auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::Uploaded;
+  GoNext(eState::Done);
+}
+
+engine::Routine CloudSyncDialog_Upload::ExecuteSignOut() {
+  auto task = Account().SignOut();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::SignOut;
+  GoNext(eState::Done);
+}
+
+engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {
+  if (Group()) Group()->SetInteractable(false);
+  YesNoDialog* question = DialogManager::Add_YesNo("ユーザデータを削除します。\n本当によろしいですか？");
+  bool yes = false;
+  if (question) {
+    engine::Ptr<YesNoDialog> held(question);
+    co_yield question->WaitDone();
+    yes = held && held->IsYes();
+  }
+  if (Group()) Group()->SetInteractable(true);
+  if (!yes) {
+    GoNext(eState::Top);
+    co_return;
+  }
+  auto task = Account().DeleteUser();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  ExitCode = eExitCode::DeleteUser;
+  GoNext(eState::Done);
+}
+
+}  // namespace CloudSync

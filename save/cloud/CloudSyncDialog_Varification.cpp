@@ -1,0 +1,59 @@
+#include "save/cloud/CloudSyncDialog_Varification.h"
+
+#include "flow/dialog/DialogSounds.h"
+#include "save/cloud/AccountRequest.h"
+#include "save/cloud/CloudSyncDialog.h"
+#include "save/cloud/ErrorHandler.h"
+
+namespace CloudSync {
+
+TW_DEFINE_TYPE(CloudSyncDialog_Varification, "CloudSync.CloudSyncDialog_Varification") {
+  t.Implements<ICloudSyncDialogLayer>();
+  TW_FIELD(EmailInputField);
+  TW_FIELD(ConfirmButton);
+  TW_FIELD(ResendButton);
+  TW_FIELD(IsDispCompleteDialog);
+  TW_METHOD(ExecuteIdle);
+  TW_METHOD(EnterTop);
+  TW_METHOD(ExecuteTop);
+  TW_METHOD(ExecuteCheck);
+  TW_METHOD(ExecuteResending);
+  TW_METHOD(ExecuteDone);
+}
+
+void CloudSyncDialog_Varification::Awake() {
+  CloudSyncDialogSequence::Awake();
+  Bind(ResendButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Resending);
+  });
+  Bind(ConfirmButton, [this] {
+    DialogSounds::Positive();
+    GoNext(eState::Check);
+  });
+}
+
+void CloudSyncDialog_Varification::EnterTop() {
+  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
+}
+
+engine::Routine CloudSyncDialog_Varification::ExecuteCheck() {
+  auto task = Account().CheckVerified();
+  co_yield task.Wait();
+  if (task.IsFailed()) {
+    co_yield ErrorHandler::WaitError(task);
+    GoNext(eState::Top);
+    co_return;
+  }
+  // Not yet verified: the player follows the mail and confirms again.
+  GoNext(task.Result() ? eState::Done : eState::Top);
+}
+
+engine::Routine CloudSyncDialog_Varification::ExecuteResending() {
+  auto task = Account().SendVerificationMail();
+  co_yield task.Wait();
+  co_yield ErrorHandler::WaitError(task);
+  GoNext(eState::Top);
+}
+
+}  // namespace CloudSync
