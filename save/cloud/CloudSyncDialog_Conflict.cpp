@@ -73,10 +73,14 @@ engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
     GoNext(eState::Top);
     co_return;
   }
+  bool restored = true;
   try {
     LocalBackup::Restore(task.Result());
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("CloudSync: the backup was not restored: ") + e.what());
+    restored = false;
+  }
+  if (!restored) {
     co_yield ErrorHandler::WaitError(engine::ServiceError{engine::ServiceErrorCode::Storage, {}});
     GoNext(eState::Top);
     co_return;

@@ -169,7 +169,7 @@ engine::Routine TweetDialog::SignIn() {
   auto task = Social().SignIn();
   co_yield task.Wait();
   if (!task.IsSucceeded() || task.Result().IsEmpty()) {
-    co_yield ErrorHandler::WaitError(task);
+    co_yield CloudSync::ErrorHandler::WaitError(task);
     co_return;
   }
   LastSignedUserID(task.Result().userId);
@@ -210,7 +210,7 @@ engine::Routine TweetDialog::ExecuteTweet() {
   std::string text = ManuscriptInputField ? ManuscriptInputField->GetText() : std::string();
   auto task = Social().Post(text, PngOf(uploadTexture_.get()));
   co_yield UnderOverlay(engine::Routine::From([task]() -> engine::Routine { co_yield task.Wait(); }));
-  co_yield ErrorHandler::WaitError(task);
+  co_yield CloudSync::ErrorHandler::WaitError(task);
   GoNext(eState::Signed);
 }
 
