@@ -64,6 +64,7 @@ class TweetDialogTest : public tw::test::CloudTest {
 
 TEST_F(TweetDialogTest, ConnectPostAndDisconnectForgetsTheAccount) {
   Open();
+  Step();
   EXPECT_EQ(dialog->State(), S::Auth);
   EXPECT_EQ(Row(TweetDialog::eLayer::Anonymous)->Alpha(), 0.0f) << "every row hidden while the restore runs";
   Settle(S::Anonymous);
