@@ -94,7 +94,9 @@ std::shared_ptr<engine::CueSheet> SongID::AddSongCueSheet() const {
 }
 
 void SongID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) const {
-  if (!idso || typeid(*idso) != typeid(::ID::SongInfo)) return;
+  if (!idso) return;
+  const IValsetIDSO& asset = *idso;
+  if (typeid(asset) != typeid(::ID::SongInfo)) return;
   // Which asset and which value, so that a bad asset can be found.
   auto refused = [&](const std::string& why) {
     engine::Log::Info("ID.SongInfo \"" + idso->EnumName() + "\" (value " + std::to_string(IntValue()) +
