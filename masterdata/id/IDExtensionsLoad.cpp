@@ -8,6 +8,9 @@
 #include "masterdata/id/IValsetIDSO.h"
 #include "masterdata/id/IValsetIDSOOwner.h"
 #include "masterdata/id/ResourceRecords.h"
+#include "masterdata/ids/ActorID.h"
+#include "masterdata/ids/PersonID.h"
+#include "masterdata/ids/PictureID.h"
 #include "masterdata/ids/SongID.h"
 #include "masterdata/settings/ISO.h"
 
@@ -31,6 +34,9 @@ bool MiscInitialize(MasterDataReport* report) {
   if (report) report->recordSetFound = installed.has_value();
   if (!installed) return false;
   SongID::MakeDisplayList();
+  ActorID::MakeConstructorCaches();
+  PictureID::MakeConstructorCaches(true);
+  PersonID::MakeConstructorCaches();
   if (report) {
     report->tablesInstalled = installed->installed;
     report->tablesMissing = installed->missing;

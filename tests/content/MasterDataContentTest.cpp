@@ -15,6 +15,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "catalogue/pictures/PictureInfo.h"
 #include "masterdata/catalogues/SongInfo.h"
 #include "masterdata/id/IDTypeInfo.h"
 #include "masterdata/id/IDTypeRegistry.h"
@@ -22,6 +23,9 @@
 #include "masterdata/id/IRecord.h"
 #include "masterdata/id/MasterDataStartup.h"
 #include "masterdata/id/ResourceRecords.h"
+#include "masterdata/ids/ActorCommonAnimeID.h"
+#include "masterdata/ids/ActorID.h"
+#include "masterdata/ids/PictureID.h"
 #include "masterdata/ids/SongID.h"
 #include "tests/support/TestRuntime.h"
 
@@ -61,7 +65,9 @@ FieldType TypeOf(const std::string& name, std::string type) {
   if (type.starts_with("list<") && type.ends_with(">")) type = type.substr(5, type.size() - 6);
   if (fs::exists(fs::path(TW_SCHEMA_DIR) / (type + ".json"))) t.id = type;
   else if (NestedIDFields().contains(type)) t.nested = type;
-  else if (type.starts_with("std::shared_ptr<") || name == "IconSprite") t.address = true;
+  else if (type.starts_with("std::shared_ptr<") || type.find("AssetReference") != std::string::npos ||
+           name == "IconSprite")
+    t.address = true;
   return t;
 }
 
@@ -233,6 +239,33 @@ TEST_F(MasterDataContent, TheDemoHasItsReleasedSongsAtEveryDifficulty) {
     EXPECT_FALSE(info->BackGroundPictures.empty());
     EXPECT_TRUE(HasAddress(song.JacketAddress())) << song.JacketAddress();
   }
+}
+
+TEST_F(MasterDataContent, TheDemoCharactersHaveTablesAnimationsAndPictures) {
+  ID::MasterDataStartup::Run(*runtime);
+  int released = 0;
+  for (ID::ActorID actor : ID::ActorID::MakeList()) {
+    if (actor.ReleaseStateID() != ID::ContentStateID::Release) continue;
+    ++released;
+    SCOPED_TRACE(actor.EnumName());
+    EXPECT_FALSE(actor.DispName().empty());
+    ASSERT_NE(actor.ExpTable(), nullptr);
+    EXPECT_GT(actor.ExpTable()->GetNextExp(0), 0);
+    for (ID::ActorCommonAnimeID anime : ID::ActorCommonAnimeID::MakeList()) {
+      EXPECT_NE(actor.GetSprite(anime.IntValue(), 0), nullptr) << anime.EnumName();
+    }
+    ASSERT_TRUE(actor.SkillType()) << "a skill table type";
+    std::optional<ID::AnyID> level1 = actor.CreateSkillTableID(0);
+    ASSERT_TRUE(level1);
+    // The picture's asset arrived with the per-value assets, and every sprite it names is content.
+    std::shared_ptr<ID::PictureInfo> picture = actor.PictureID().PictureInfo();
+    ASSERT_NE(picture, nullptr) << actor.PictureID().EnumName();
+    EXPECT_EQ(picture->VariationInfos.size(), static_cast<std::size_t>(actor.PictureID().PictureType()->Count()));
+    for (const auto& reference : picture->SpriteDependencies()) {
+      EXPECT_TRUE(HasAddress(reference.RuntimeKey())) << reference.RuntimeKey();
+    }
+  }
+  EXPECT_GE(released, 2);
 }
 
 }  // namespace
