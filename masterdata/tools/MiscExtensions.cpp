@@ -49,17 +49,16 @@ std::string MiscExtensions::Camelize(std::string_view str, bool ucc) {
   while (start <= str.size()) {
     std::size_t end = str.find('_', start);
     std::string part(str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (!part.empty()) {
-      if (!ucc && first) {
-        out += part;
-      } else if (part == "id") {
-        out += "ID";
-      } else {
-        part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
-        out += part;
-      }
-      first = false;
+    // Without ucc the text's first part (even an empty one) stays as it is.
+    if (!ucc && first) {
+      out += part;
+    } else if (part == "id") {
+      out += "ID";
+    } else if (!part.empty()) {
+      part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
+      out += part;
     }
+    first = false;
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
