@@ -1,7 +1,6 @@
 #include "masterdata/tools/MiscExtensions.h"
 
 #include <cctype>
-#include <regex>
 
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/RectOffset.h"
@@ -25,11 +24,14 @@ Unsigned Magnitude(Signed value) {
   return value < 0 ? Unsigned(0) - static_cast<Unsigned>(value) : static_cast<Unsigned>(value);
 }
 
+// ASCII letters, digits and "_" only, not starting with a digit, not empty.
 bool IsName(std::string_view name) {
-  static const std::regex allowed("^[a-zA-Z0-9_]+$");
-  static const std::regex leadingDigit("^[0-9]");
-  std::string s(name);
-  return !s.empty() && std::regex_search(s, allowed) && !std::regex_search(s, leadingDigit);
+  auto asciiDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto allowed = [&](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || asciiDigit(c) || c == '_'; };
+  if (name.empty() || asciiDigit(name.front())) return false;
+  for (char c : name)
+    if (!allowed(c)) return false;
+  return true;
 }
 
 }  // namespace
