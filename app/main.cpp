@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "masterdata/id/MasterDataStartup.h"
 
 namespace {
 
@@ -108,12 +109,21 @@ int main(int argc, char** argv) {
       engine::Log::Warning("tarnwick: no window could be opened; drawing off-screen");
     }
   }
+  // The master data first: every table, per-value asset and settings asset.
+  // The game must not run without its tables.
+  if (!ID::MasterDataStartup::Run(runtime).Succeeded()) {
+    engine::Log::Error("tarnwick: start-up stopped: the master data could not be loaded");
+    return 1;
+  }
+  // Frames given on the command line count from the end of the start-up.
+  const int startFrames = engine::Time::FrameCount();
+
   if (!options.screenshotFrames.empty()) {
     std::string path = options.screenshot.empty() ? std::string("screenshot.png") : options.screenshot;
     for (int f : options.screenshotFrames) {
       if (f < 1 || (options.frames >= 0 && f > options.frames))
         engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
-      render.CaptureAtFrame(f, FramePath(path, f));
+      render.CaptureAtFrame(startFrames + f, FramePath(path, f));
     }
   }
 

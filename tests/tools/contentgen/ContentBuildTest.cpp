@@ -116,6 +116,65 @@ TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
   }
 }
 
+// Record tables: written by the rows that say something, expanded to one row
+// per value of the ID type, in value order.
+class TableBuildTest : public ContentBuildTest {
+ protected:
+  // Beside the source folder: the schemas are no content.
+  void SetUp() override {
+    fs::create_directories(schemas);
+    std::ofstream(schemas / "ColourID.json")
+        << R"({"count": 5, "fill": "Spare_%d", "values": ["Red", {"at": 3, "name": "Blue"}]})";
+  }
+  void TearDown() override { fs::remove_all(schemas); }
+  bool BuildTables(std::vector<std::string>& errors) const {
+    return contentgen::BuildContent(source.Dir(), Out().string(), errors, schemas.string());
+  }
+  fs::path schemas = fs::path(source.Dir() + "_schemas");
+};
+
+TEST_F(TableBuildTest, RowsAreLaidOverTheDefaultInValueOrder) {
+  source.Write("Tables/ColourRecords.table.json", R"({"$type": "ID.ColourRecords", "id": "ColourID",
+    "default": {"Shown": false, "Weight": 1},
+    "rows": {"Blue": {"Shown": true}, "Red": {"Weight": 5}, "Spare_4": null},
+    "invalid": {"Shown": false, "Weight": 0}})");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(BuildTables(errors)) << errors.front();
+  json catalog = json::parse(Read(Out() / "catalog.json"));
+  ASSERT_EQ(catalog["assets"].size(), 1u);
+  EXPECT_EQ(catalog["assets"][0]["address"], "Tables/ColourRecords");
+  EXPECT_EQ(catalog["assets"][0]["type"], "ID.ColourRecords");
+  EXPECT_EQ(catalog["assets"][0]["file"], "Tables/ColourRecords.asset.json");
+  json table = json::parse(Read(Out() / "Tables/ColourRecords.asset.json"));
+  EXPECT_EQ(table, json::parse(R"({"$type": "ID.ColourRecords",
+    "Records": [{"Shown": false, "Weight": 5}, {"Shown": false, "Weight": 1}, {"Shown": false, "Weight": 1},
+                {"Shown": true, "Weight": 1}, null],
+    "InvalidRecord": {"Shown": false, "Weight": 0}})"));
+}
+
+TEST_F(TableBuildTest, BadTablesFailTheBuild) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "rows": {"Green": {}}})", "\"Green\" is no value of ColourID"},
+      {R"({"$type": "ID.ColourRecords", "id": "ShapeID"})", "\"ShapeID\" is no ID type"},
+      {R"({"$type": "ID.ColourRecords", "id": "../ColourID"})", "no ID type"},
+      {R"({"$type": "ID.ColourRecords"})", "names its ID type in \"id\""},
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "rows": {"Red": 3}})", "must be an object or null"},
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "row": {}})", "unknown key \"row\""},
+      {R"({"id": "ColourID"})", "names its type in \"$type\""},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    source.Write("Tables/ColourRecords.table.json", text);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(BuildTables(errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front();
+  }
+  std::vector<std::string> errors;
+  source.Write("Tables/ColourRecords.table.json", R"({"$type": "ID.ColourRecords", "id": "ColourID"})");
+  EXPECT_FALSE(Build(errors)) << "tables need the schema folder";
+}
+
 }  // namespace
 
 namespace {
