@@ -12,7 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "flow/startup/FlowStartup.h"
+#include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
+#include "play/rating/RatingManager.h"
 
 namespace {
 
@@ -125,6 +128,15 @@ int main(int argc, char** argv) {
         engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
       render.CaptureAtFrame(startFrames + f, FramePath(path, f));
     }
+  }
+
+  // The scene flow: the load-time hooks, then the root scene, whose sequence
+  // runs the start-up and hands over to the title. Its steps in the layers
+  // above the flow are installed first.
+  StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
+  if (!FlowStartup::Start()) {
+    engine::Log::Error("tarnwick: the first scene could not be loaded");
+    return 1;
   }
 
   if (options.frames >= 0) {

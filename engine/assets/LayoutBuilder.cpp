@@ -125,7 +125,11 @@ void LayoutBuilder::AddComponents(const json& list, GameObject& go, const std::s
       if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
     }
     Component* added = go.AddComponent(std::move(owned));
-    if (added) ReadFields(c, *added, added->GetTypeInfo(), *this);
+    if (!added) continue;
+    // "type" names the component; it is no field of it (Image has a field of that name).
+    json fields = c;
+    fields.erase("type");
+    ReadFields(fields, *added, added->GetTypeInfo(), *this);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TempContent.h"
 #include "tests/support/TestRuntime.h"
 
@@ -130,6 +131,17 @@ TEST_F(LayoutTest, EachInstancePointsIntoItsOwnCopy) {
   EXPECT_NE(a->target.Get(), b->target.Get());
   EXPECT_EQ(b->target->transform()->Root(), second->transform());
   EXPECT_EQ(a->text, b->text) << "assets are shared";
+}
+
+TEST_F(LayoutTest, TheTypeKeyNamesTheComponentAndSetsNoFieldOfIt) {
+  // Image has a field named "type" (simple, sliced ...); the component's name must not reach it.
+  std::string error;
+  auto image = engine::Layout::Parse(
+      R"({"name": "Picture", "transform": {"type": "RectTransform"}, "components": [{"type": "engine.Image"}]})", error);
+  ASSERT_TRUE(image) << error;
+  GameObject* go = image->Instantiate();
+  ASSERT_TRUE(go && go->GetComponent<engine::Image>());
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace

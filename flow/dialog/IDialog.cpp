@@ -1,0 +1,5 @@
+#include "flow/dialog/IDialog.h"
+
+engine::Routine IDialog::WaitDone() {
+  while (!IsDone()) co_yield nullptr;
+}

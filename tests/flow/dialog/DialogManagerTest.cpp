@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "flow/dialog/DialogManager.h"
+#include "flow/dialog/OkDialog.h"
+#include "flow/dialog/YesNoDialog.h"
+#include "tests/flow/support/FlowFixture.h"
+
+namespace {
+
+class DialogTest : public tw::test::FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    manager = DialogManager::Ins();
+    manager->DialogOriginals.resize(9);
+    auto ok = engine::Assets::LoadAsync<engine::Layout>("UI/Dialog/OkDialog");
+    auto yesNo = engine::Assets::LoadAsync<engine::Layout>("UI/Dialog/YesNoDialog");
+    StepUntil([&] { return ok.IsDone() && yesNo.IsDone(); }, 10);
+    manager->DialogOriginals[5] = ok.Result();
+    manager->DialogOriginals[6] = yesNo.Result();
+  }
+  DialogManager* manager = nullptr;
+};
+
+TEST_F(DialogTest, OkOverYesNoClosesInOrder) {
+  YesNoDialog* question = DialogManager::Add_YesNo("Go on?");
+  ASSERT_TRUE(question);
+  OkDialog* notice = DialogManager::Add_Ok("Saved.");
+  ASSERT_TRUE(notice);
+  ASSERT_EQ(manager->DialogPopup.size(), 2u) << "each message is listed once";
+  EXPECT_TRUE(manager->IsCurrent(notice));
+  EXPECT_FALSE(manager->IsCurrent(question));
+  EXPECT_EQ(question->ExitCode(), -1);
+  Step(2);
+  ASSERT_TRUE(notice->IsDisplay() && question->IsDisplay());
+
+  notice->OnPushOk();
+  notice->OnPushOk();
+  EXPECT_EQ(notice->ExitCode(), 0);
+  Step(2);
+  EXPECT_TRUE(notice->IsDone()) << "done at the start of its fade-out";
+  EXPECT_TRUE(notice->gameObject()->ActiveSelf());
+  Step(31);
+  EXPECT_FALSE(notice->gameObject()->ActiveSelf()) << "deactivated 0.5 s later";
+  EXPECT_TRUE(manager->IsCurrent(question));
+  ASSERT_EQ(manager->DialogPopup.size(), 1u);
+
+  question->OnPushOk();
+  Step(35);
+  EXPECT_TRUE(question->IsYes());
+  EXPECT_TRUE(manager->DialogPopup.empty());
+}
+
+TEST_F(DialogTest, TheSharedMessageChainsOneCloseCallbackPerShowing) {
+  for (int i = 0; i < 3; ++i) {
+    OkDialog* ok = DialogManager::Add_Ok("Again");
+    ASSERT_EQ(ok, manager->OkDialog.Get());
+    EXPECT_EQ(ok->OnCloseed().Size(), 1u);
+    Step(2);
+    ok->OnPushOk();
+    Step(40);
+    EXPECT_FALSE(ok->gameObject()->ActiveSelf());
+    EXPECT_TRUE(manager->DialogPopup.empty());
+  }
+}
+
+TEST_F(DialogTest, ADuplicateMessageIsAThrowAwayCopyThatLeavesTheLists) {
+  OkDialog* first = DialogManager::Add_Ok("First");
+  Step(2);
+  int exits = 0;
+  OkDialog* second = DialogManager::Add_Ok("Second", nullptr, false, {}, [&](OkDialog*) { ++exits; });
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "OKダイアログが重複しました。"));
+  ASSERT_TRUE(second && second != first);
+  engine::Ptr<OkDialog> copy(second);
+  EXPECT_EQ(manager->DialogPopup.size(), 2u);
+  Step(2);
+  second->OnPushOk();
+  Step(2);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(copy) << "destroyed as it exits";
+  ASSERT_EQ(manager->DialogPopup.size(), 1u);
+  EXPECT_TRUE(manager->IsCurrent(first));
+}
+
+TEST_F(DialogTest, AParkedDialogShowsWhenTheShownOneCloses) {
+  IDialog* shown = manager->CreateDialog(5);
+  Step(2);
+  auto* parked = dynamic_cast<YesNoDialog*>(manager->CreateDialog(6));
+  ASSERT_TRUE(parked);
+  // CreateDialog shows at once; park a third by hand.
+  engine::GameObject* copy = manager->DialogOriginals[6]->Instantiate(manager->transform());
+  auto* waiting = copy->GetComponent<YesNoDialog>();
+  manager->PushDialog(waiting, false);
+  EXPECT_FALSE(waiting->gameObject()->ActiveSelf());
+  EXPECT_EQ(manager->DialogStack.size(), 1u);
+  EXPECT_TRUE(manager->IsCurrent(parked));
+  Step(2);
+  parked->OnPushNo();
+  Step(40);
+  EXPECT_TRUE(parked->IsNo());
+  EXPECT_TRUE(waiting->gameObject()->ActiveSelf()) << "the parked one came next";
+  EXPECT_TRUE(manager->DialogStack.empty());
+  EXPECT_EQ(manager->DialogPopup.size(), 2u);
+  EXPECT_TRUE(manager->IsCurrent(waiting));
+  EXPECT_FALSE(manager->IsCurrent(shown));
+}
+
+TEST_F(DialogTest, WaitOkEndsAFifthOfASecondAfterDone) {
+  int updates = 0;
+  bool ended = false;
+  auto host = engine::GameObject::Create("host");
+  auto* runner = host->AddComponent<tw::test::FakeSequence>();
+  runner->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
+    co_yield DialogManager::Wait_Ok("Wait", nullptr, false, {}, [&](OkDialog*) { ++updates; });
+    ended = true;
+  }));
+  EXPECT_EQ(updates, 1) << "update runs in the step that shows the message";
+  Step(2);
+  manager->OkDialog->OnPushOk();
+  StepUntil([&] { return manager->OkDialog->IsDone(); }, 10);
+  int frames = StepUntil([&] { return ended; }, 60);
+  EXPECT_NEAR(frames, 18, 2);
+}
+
+TEST_F(DialogTest, UnknownDialogsAndLayers) {
+  EXPECT_EQ(manager->CreateDialog(0), nullptr) << "no template";
+  EXPECT_EQ(manager->CreateDialog(42), nullptr);
+  manager->ChangeDialog(nullptr);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "dialog is null"));
+  EXPECT_EQ(manager->GetLayer(7), manager->ContaintsLayer.Get());
+}
+
+}  // namespace

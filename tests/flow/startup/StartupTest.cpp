@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "flow/cache/AssetsCache.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/scene/SequenceManager.h"
+#include "flow/startup/FlowStartup.h"
+#include "flow/startup/RootSequence.h"
+#include "flow/startup/StartupSteps.h"
+#include "tests/flow/support/FlowFixture.h"
+
+namespace {
+
+using tw::test::FlowTest;
+
+TEST_F(FlowTest, StartUpRunsEveryStepInOrderAndOpensTheTitle) {
+  engine::Time::SetTargetFrameRate(30);
+  ASSERT_TRUE(FlowStartup::Start());
+  EXPECT_EQ(engine::Time::TargetFrameRate(), 60) << "set as the root scene's objects are made";
+  ASSERT_TRUE(RootSequence::Ins());
+  EXPECT_EQ(SequenceManager::Ins()->State(), SequenceManager::eState::Root);
+
+  // The transition template is cached before the sequence is done.
+  bool templateBeforeDone = false;
+  StartupSteps::CalculateRatings = [&] {
+    steps.push_back("rating");
+    templateBeforeDone = AssetsCache::Exist<engine::GameObject>("PlaySkin/Transition/Swipe");
+  };
+  StepUntil([] { return RootSequence::Ins() && RootSequence::Ins()->IsDone(); }, 100);
+  EXPECT_EQ(steps, (std::vector<std::string>{"master data", "audio", "user data", "launch event", "rating"}));
+  EXPECT_TRUE(templateBeforeDone);
+
+  StepUntil([&] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
+  EXPECT_EQ(ActiveScene(), "02_Title");
+  EXPECT_TRUE(LoadingManager::Ins()->IsDone());
+  EXPECT_EQ(LoadingManager::Ins()->SceneName, std::optional<std::string>("02_Title"));
+  EXPECT_FALSE(LoadingManager::Ins()->BeforeSceneID.IsValid()) << "the first load has no scene before it";
+  EXPECT_EQ(steps.size(), 5u) << "nothing of the start-up runs twice";
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(FlowTest, StepsThatAreNotInstalledStillReachTheTitle) {
+  StartupSteps::Reset();
+  ASSERT_TRUE(FlowStartup::Start());
+  StepUntil([&] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
+  EXPECT_EQ(ActiveScene(), "02_Title");
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(FlowTest, RootStartMakesOneSequenceManagerObject) {
+  FlowStartup::BeforeFirstScene();
+  FlowStartup::BeforeFirstScene();
+  EXPECT_EQ(engine::FindObjectsOfType<SequenceManager>().size(), 1u);
+  EXPECT_EQ(SequenceManager::Ins()->gameObject()->Name(), "SequenceManagers");
+}
+
+}  // namespace
