@@ -86,6 +86,9 @@ engine::Routine SongPreviewPlayer::FadeOutUnload() {
   if (engine::SoundSystem* system = engine::SoundSystem::Find())
     for (const auto& handle : CueSheetList) system->RemoveCueSheet(handle->Name);
   CueSheetList.clear();
+  // The preview ended because it was asked to: idle now, so the end-of-frame
+  // check does not take it for one that ended by itself.
+  PlayingSongID = ID::SongID::Invalid;
   IsStopping = false;
   IsUnloading = false;
 }
