@@ -7,9 +7,9 @@
 
 #include "engine/core/Enum.h"
 
-namespace Tarnwick::u000 { TW_ENUM(Cue, MP_u000_CopperTide = 0) TW_ENUM(AisacControl, SongPitch = 0) }
+namespace Tarnwick::u000 { TW_ENUM(Cue, MP_u000_Driftwood = 0) TW_ENUM(AisacControl, SongPitch = 0) }
 namespace Tarnwick::u001 { TW_ENUM(Cue, MP_u001_LanternSteps = 0) TW_ENUM(AisacControl, SongPitch = 0) }
-namespace Tarnwick::u002 { TW_ENUM(Cue, MP_u002_Driftwood = 0) TW_ENUM(AisacControl, SongPitch = 0) }
+namespace Tarnwick::u002 { TW_ENUM(Cue, MP_u002_CopperTide = 0) TW_ENUM(AisacControl, SongPitch = 0) }
 namespace Tarnwick::u003 { TW_ENUM(Cue, MP_u003_PaperKite = 0) TW_ENUM(AisacControl, SongPitch = 0) }
 namespace Tarnwick::u004 { TW_ENUM(Cue, MP_u004_SaltMarsh = 0) TW_ENUM(AisacControl, SongPitch = 0) }
 namespace Tarnwick::u005 { TW_ENUM(Cue, MP_u005_Glasswing = 0) TW_ENUM(AisacControl, SongPitch = 0) }

@@ -5,9 +5,9 @@
 
 #include "engine/core/Enum.h"
 
-namespace Tarnwick::u000p { TW_ENUM(Cue, MP_u000p_CopperTide = 0) }
+namespace Tarnwick::u000p { TW_ENUM(Cue, MP_u000p_Driftwood = 0) }
 namespace Tarnwick::u001p { TW_ENUM(Cue, MP_u001p_LanternSteps = 0) }
-namespace Tarnwick::u002p { TW_ENUM(Cue, MP_u002p_Driftwood = 0) }
+namespace Tarnwick::u002p { TW_ENUM(Cue, MP_u002p_CopperTide = 0) }
 namespace Tarnwick::u003p { TW_ENUM(Cue, MP_u003p_PaperKite = 0) }
 namespace Tarnwick::u004p { TW_ENUM(Cue, MP_u004p_SaltMarsh = 0) }
 namespace Tarnwick::u005p { TW_ENUM(Cue, MP_u005p_Glasswing = 0) }
