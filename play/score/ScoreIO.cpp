@@ -9,7 +9,8 @@
 #include "framework/core/IOUtil.h"
 #include "play/score/ScoreJson.h"
 #include "play/score/ScoreResource.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 #include "play/score/edit/ScoreBase.h"
 
 namespace Score {
@@ -23,13 +24,13 @@ std::string& DataPathSlot() {
   return path;
 }
 
-std::string SongFolderRoot() { return ScoreIO::DataPath() + "/" + SO::EditorSO::Ins().EditScorePath; }
+std::string SongFolderRoot() { return ScoreIO::DataPath() + "/" + SO::EditorSO::Ins()->EditScorePath; }
 
 // The name of a file without the chart suffix, and its folder.
 std::pair<std::string, std::string> SplitChartPath(const std::string& path) {
   fs::path p(path);
   std::string name = p.filename().string();
-  const std::string& suffix = SO::ScoreSO::Ins().ScoreSuffix;
+  const std::string& suffix = SO::ScoreSO::Ins()->ScoreSuffix;
   if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
     name.erase(name.size() - suffix.size());
   return {p.parent_path().string(), name};
@@ -61,12 +62,12 @@ std::string ScoreIO::HistoryTimeStamp(const std::tm& t) {
 
 std::string ScoreIO::HistoryPath(const std::string& path, const std::tm& localTime) {
   auto [folder, name] = SplitChartPath(path);
-  return folder + "/histories/" + name + HistoryTimeStamp(localTime) + SO::ScoreSO::Ins().ScoreSuffix;
+  return folder + "/histories/" + name + HistoryTimeStamp(localTime) + SO::ScoreSO::Ins()->ScoreSuffix;
 }
 
 std::string ScoreIO::ChangedHistoryPath(const std::string& path, const std::tm& localTime) {
   auto [folder, name] = SplitChartPath(path);
-  return folder + "/histories/o" + name + HistoryTimeStamp(localTime) + SO::ScoreSO::Ins().ScoreSuffix;
+  return folder + "/histories/o" + name + HistoryTimeStamp(localTime) + SO::ScoreSO::Ins()->ScoreSuffix;
 }
 
 std::unique_ptr<Raw::ScoreBase> ScoreIO::ParseScore(std::string_view text) { return ScoreJson::ReadScore(text); }

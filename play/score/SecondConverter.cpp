@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 #include "play/score/Truncate.h"
 
 namespace Score {

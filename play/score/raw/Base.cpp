@@ -2,7 +2,8 @@
 
 #include "framework/core/DisplayText.h"
 #include "play/score/Initial.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 
 namespace Score::Raw {
 

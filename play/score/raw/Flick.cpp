@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/DisplayText.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 
 namespace Score::Raw {
 

@@ -1,7 +1,8 @@
 #include "play/score/raw/Rhythm.h"
 
 #include "framework/core/DisplayText.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 
 namespace Score::Raw {
 

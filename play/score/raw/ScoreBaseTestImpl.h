@@ -5,7 +5,8 @@
 #include <map>
 
 #include "engine/core/Exceptions.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 #include "play/score/raw/ScoreBaseTest.h"
 
 namespace Score::Raw {

@@ -10,7 +10,8 @@
 
 #include "play/score/SecondConverter.h"
 #include "masterdata/ids/SlideVertexID.h"
-#include "play/score/SettingsStandIn.h"
+#include "masterdata/settings/EditorSO.h"
+#include "masterdata/settings/ScoreSO.h"
 #include "play/score/raw/Base.h"
 #include "play/score/raw/ISlideRoot.h"
 #include "play/score/raw/ISlideVertex.h"
