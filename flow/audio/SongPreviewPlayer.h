@@ -12,7 +12,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
-#include "flow/audio/CueSheetLoadHandle.h"
+#include "catalogue/characters/CueSheetLoadHandle.h"
 #include "framework/statemachine/SingletonInScene.h"
 #include "masterdata/ids/SongID.h"
 

@@ -35,6 +35,20 @@ SoundManager::SoundManager(const SoundManager& other)
       AfterLoadEnableObjects(other.AfterLoadEnableObjects),
       SongPreviewPlayer(other.SongPreviewPlayer) {}
 
+SoundManager::~SoundManager() { UninstallLoader(); }
+
+void SoundManager::UninstallLoader() {
+  if (!_isLoader) return;
+  _isLoader = false;
+  // Something is installed, so this asks nothing of the runtime, which may be going.
+  if (Sound::ICueSheetLoader::Ins() == this) Sound::ICueSheetLoader::Install(nullptr);
+}
+
+void SoundManager::OnDestroy() {
+  UninstallLoader();
+  SingletonDontDestroy<SoundManager>::OnDestroy();
+}
+
 std::shared_ptr<engine::CueSheet> SoundManager::FindSheet(const std::string& name) {
   engine::SoundSystem* system = engine::SoundSystem::Find();
   return system ? system->GetCueSheet(name) : nullptr;
@@ -96,6 +110,8 @@ engine::Routine SoundManager::Initialize() {
   ResultBGM.Instance->SetFadeOutTime(2000);
 
   if (SlideSoundPlayer) SlideSoundPlayer->Initialize();
+  Sound::ICueSheetLoader::Install(this);
+  _isLoader = true;
   // Note sounds need no renderer of their own: every player mixes into the
   // one low-latency output.
   IsInitialized = true;

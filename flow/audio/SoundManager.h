@@ -2,19 +2,21 @@
 // The persistent audio manager: registers the project configuration and the
 // fixed cue sheets, makes the players of those sheets, loads further sheets
 // on request, mutes note sounds during a pause and pauses menu music while
-// the application is in the background.
+// the application is in the background. Once initialised it is the loader
+// the catalogues ask for cue sheets (the persons' voice sheets).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/characters/CueSheetLoadHandle.h"
+#include "catalogue/characters/ICueSheetLoader.h"
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/Playback.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Routine.h"
-#include "flow/audio/CueSheetLoadHandle.h"
 #include "flow/audio/ISlideSoundPlayer.h"
 #include "flow/audio/SoundExtensions.h"
 #include "framework/statemachine/SingletonDontDestroy.h"
@@ -26,7 +28,7 @@
 
 class SongPreviewPlayer;
 
-class SoundManager : public SingletonDontDestroy<SoundManager> {
+class SoundManager : public SingletonDontDestroy<SoundManager>, public Sound::ICueSheetLoader {
   TW_TYPE(SoundManager, SingletonDontDestroy<SoundManager>)
  public:
   // One middleware player bound to one cue sheet, playing cues of the sheet's
@@ -68,9 +70,13 @@ class SoundManager : public SingletonDontDestroy<SoundManager> {
     void Resume(int fadeTime);
   };
 
+  // The manager itself; the installed sheet loader is Sound::ICueSheetLoader::Ins.
+  using SingletonDontDestroy<SoundManager>::Ins;
+
   SoundManager() = default;
   // A copy starts without players: the middleware objects belong to the original.
   SoundManager(const SoundManager& other);
+  ~SoundManager() override;
 
   bool IsMute = false;
   bool IsInitialized = false;
@@ -95,7 +101,7 @@ class SoundManager : public SingletonDontDestroy<SoundManager> {
   static bool IsNeedMoveFile(const std::string& file);
   // Starts loading a sheet (awbFile empty for a sheet without a stream bank).
   std::shared_ptr<Sound::CueSheetLoadHandle> LoadCueSheet(const std::string& name, const std::string& acbFile,
-                                                          const std::string& awbFile);
+                                                          const std::string& awbFile) override;
   // Mutes or unmutes the note sounds (category 0, NoteFX).
   static void SetPauseMute(bool isMute);
 
@@ -106,10 +112,15 @@ class SoundManager : public SingletonDontDestroy<SoundManager> {
  protected:
   void Awake() override;
   void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
  private:
   static std::shared_ptr<engine::CueSheet> FindSheet(const std::string& name);
   void RegisterFixedCueSheets();
+  // Hands the catalogues' loads back to the middleware when this manager goes.
+  void UninstallLoader();
+
+  bool _isLoader = false;
 };
 
 // Player members that need the whole manager.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/characters/ICueSheetLoader.h"
 #include "engine/audio/SoundCategory.h"
 #include "engine/core/GameObject.h"
 #include "flow/audio/SE_Common.h"
@@ -279,6 +280,21 @@ TEST_F(SoundManagerTest, ASongSheetWithoutAPlayableTrackIsReported) {
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_NE(why.find(c.sheet), std::string::npos) << why;
   }
+}
+
+// The catalogues' sheet loads (the persons' voices) go through the manager
+// once it is up, and back to the middleware when it is gone.
+TEST_F(SoundManagerTest, TheStartedManagerLoadsTheCataloguesSheets) {
+  SoundManager* m = SoundManager::Ins();
+  Sound::ICueSheetLoader* asLoader = m;
+  EXPECT_NE(Sound::ICueSheetLoader::Ins(), asLoader) << "not before start-up";
+  m->StartCoroutine(m->Initialize());
+  EXPECT_EQ(Sound::ICueSheetLoader::Ins(), asLoader);
+
+  engine::Object::Destroy(m->gameObject());
+  Step();
+  EXPECT_NE(Sound::ICueSheetLoader::Ins(), asLoader);
+  EXPECT_NE(Sound::ICueSheetLoader::Ins(), nullptr) << "the middleware loads them again";
 }
 
 TEST(SoundExtensions, MillisecondsAreTruncated) {

@@ -1,4 +1,4 @@
-#include "flow/audio/CueSheetLoadHandle.h"
+#include "catalogue/characters/CueSheetLoadHandle.h"
 
 #include "engine/audio/SoundSystem.h"
 
@@ -11,10 +11,6 @@ constexpr const char* kWorkUnit = "WU0";
 std::string InWorkUnit(const std::string& file) { return std::string(kWorkUnit) + "\\" + file; }
 
 }  // namespace
-
-bool CueSheetLoadHandle::IsLoading() const { return !Sheet || Sheet->IsLoading(); }
-
-bool CueSheetLoadHandle::IsError() const { return Sheet && Sheet->IsError(); }
 
 std::string CueSheetLoadHandle::ErrorText() const { return IsError() ? Sheet->ErrorText() : std::string(); }
 
