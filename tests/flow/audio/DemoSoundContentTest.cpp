@@ -9,8 +9,13 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Enum.h"
 #include "flow/audio/SoundManager.h"
+#include "masterdata/ids/PersonID.h"
 #include "masterdata/ids/SongID.h"
 #include "masterdata/ids/SystemVoiceSkinID.h"
+#include "masterdata/sound/ConvMarbelleCue.h"
+#include "masterdata/sound/ConvPelwynCue.h"
+#include "masterdata/sound/JingleCue.h"
+#include "masterdata/sound/NoteFXCue.h"
 #include "masterdata/sound/SE_CommonCue.h"
 #include "masterdata/sound/SE_MapCue.h"
 #include "masterdata/sound/SE_PlayCue.h"
@@ -19,6 +24,7 @@
 #include "masterdata/sound/SongPreviewCueSheets.h"
 #include "masterdata/sound/SystemBGMCue.h"
 #include "masterdata/sound/SystemDovaneCue.h"
+#include "masterdata/sound/SystemFXCue.h"
 #include "masterdata/sound/SystemMarbelleCue.h"
 #include "masterdata/sound/SystemPelwynCue.h"
 #include "masterdata/sound/Tarnwick_acf.h"
@@ -26,6 +32,7 @@
 
 namespace {
 
+using ID::PersonID;
 using ID::SongID;
 using ID::SystemVoiceSkinID;
 
@@ -99,6 +106,11 @@ TEST_F(DemoSoundContent, EveryCueThePlayersNameHasASound) {
     handles.push_back(manager->LoadCueSheet(song.SongCueName(), song.AcbName(), ""));
     handles.push_back(manager->LoadCueSheet(song.SongPreviewCueName(), song.PreviewAcbName(), song.PreviewAwbName()));
   }
+  for (PersonID person : {PersonID::Marbelle, PersonID::Pelwyn})
+    handles.push_back(manager->LoadCueSheet(person.ConvVoiceCueSheetName(), person.ConvVoiceCueSheetName() + ".acb", ""));
+  // Authored sheets that no player binds.
+  for (const char* sheet : {"Jingle", "SystemFX", "NoteFX"})
+    handles.push_back(manager->LoadCueSheet(sheet, std::string("SE/") + sheet + ".acb", ""));
   Step();
   for (const auto& h : handles) EXPECT_FALSE(h->IsError()) << h->Name << ": " << h->ErrorText();
 
@@ -110,6 +122,11 @@ TEST_F(DemoSoundContent, EveryCueThePlayersNameHasASound) {
   ExpectTable<Tarnwick::SystemPelwyn::Cue>("Voice/SystemVoice/SystemPelwyn");
   ExpectTable<Tarnwick::SystemMarbelle::Cue>("Voice/SystemVoice/SystemMarbelle");
   ExpectTable<Tarnwick::SystemDovane::Cue>("Voice/SystemVoice/SystemDovane");
+  ExpectTable<Tarnwick::ConvMarbelle::Cue>("Voice/ConvVoice/ConvMarbelle");
+  ExpectTable<Tarnwick::ConvPelwyn::Cue>("Voice/ConvVoice/ConvPelwyn");
+  ExpectTable<Tarnwick::Jingle::Cue>("Jingle");
+  ExpectTable<Tarnwick::SystemFX::Cue>("SystemFX");
+  ExpectTable<Tarnwick::NoteFX::Cue>("NoteFX");
   ExpectTable<Tarnwick::u001::Cue>("u001");
   ExpectTable<Tarnwick::u002::Cue>("u002");
   ExpectTable<Tarnwick::u001p::Cue>("u001p");
