@@ -95,7 +95,7 @@ TEST_F(DemoSoundContent, TheProjectConfigurationHasItsConstants) {
   for (auto v : engine::EnumValues<Tarnwick_acf::AisacControl>()) EXPECT_EQ(control(static_cast<int>(v)), engine::EnumName(v));
 }
 
-TEST_F(DemoSoundContent, EveryCueThePlayersNameHasASound) {
+TEST_F(DemoSoundContent, EverySheetHoldsItsTableWithASoundPerCue) {
   // The audio manager's own start-up finds the sounds in the content folder.
   SoundManager* manager = SoundManager::Ins();
   manager->StartCoroutine(manager->Initialize());
