@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "flow/audio/SoundManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title. Its steps in the layers
   // above the flow are installed first.
+  StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
   StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
   if (!FlowStartup::Start()) {
     engine::Log::Error("tarnwick: the first scene could not be loaded");

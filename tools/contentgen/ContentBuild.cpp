@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-enum class Action { Copy, Draw, Synthesise, Expand, Rules, Ignore };
+enum class Action { Copy, Draw, Synthesise, Expand, Manifest, Rules, Ignore };
 
 struct Kind {
   const char* suffix;
@@ -40,6 +40,9 @@ const Kind kKinds[] = {
     {".json", "TextAsset", Action::Copy},
     {".txt", "TextAsset", Action::Copy},        {".csv", "TextAsset", Action::Copy},
     {".bytes", "TextAsset", Action::Copy},      {".md", "", Action::Ignore},
+    // Sound manifests: read by the sound system by path, not through the catalog.
+    {".acf", "", Action::Manifest},             {".acb", "", Action::Manifest},
+    {".awb", "", Action::Manifest},
 };
 
 const Kind* KindOf(const std::string& fileName) {
@@ -107,6 +110,7 @@ class Builder {
     std::sort(files.begin(), files.end());  // catalog order is path order
     for (const fs::path& rel : files) Process(rel);
     CheckDuplicates();
+    CheckManifests();
     if (!errors_.empty()) return false;
     std::sort(scenes_.begin(), scenes_.end());
     json scenes = json::array();
@@ -229,7 +233,7 @@ class Builder {
       return;
     }
     json doc;
-    if (std::string_view(kind->suffix).ends_with(".json")) {
+    if (std::string_view(kind->suffix).ends_with(".json") || kind->action == Action::Manifest) {
       doc = json::parse(text, nullptr, false);
       if (doc.is_discarded()) {
         Fail(where + ": not valid JSON");
@@ -272,6 +276,14 @@ class Builder {
         if (!WriteText(out_ / outputRel, table.dump(1) + "\n")) Fail(where + ": cannot write the table");
         break;
       }
+      case Action::Manifest:
+        if (!doc.is_object()) {
+          Fail(where + ": a sound manifest is a JSON object");
+          return;
+        }
+        if (!WriteText(out_ / rel, text)) Fail(where + ": cannot write the copy");
+        manifests_.push_back({rel, doc});
+        return;
       case Action::Synthesise: {
         Sound sound;
         std::string error;
@@ -408,6 +420,44 @@ class Builder {
         Fail("two packed resources have the path '" + e["path"].get<std::string>() + "'");
   }
 
+  // A cue sheet's sounds and a stream bank's files lie beside it; each must be
+  // one the build made, so a sheet never names a sound that is not there.
+  void CheckManifests() {
+    for (const auto& [rel, doc] : manifests_) {
+      const std::string where = rel.generic_string();
+      auto named = [&](const json& file, const std::string& what) {
+        if (!file.is_string()) return Fail(where + ": " + what + " is not a file name");
+        fs::path target = (rel.parent_path() / file.get<std::string>()).lexically_normal();
+        std::error_code ec;
+        if (target.empty() || *target.begin() == ".." || !fs::is_regular_file(out_ / target, ec))
+          return Fail(where + ": " + what + " names " + file.get<std::string>() + ", which the build does not make");
+        return true;
+      };
+      if (rel.extension() == ".acb") {
+        auto cues = doc.find("cues");
+        if (cues == doc.end() || !cues->is_array()) {
+          Fail(where + ": a cue sheet needs \"cues\"");
+          continue;
+        }
+        for (const json& cue : *cues) {
+          if (!cue.is_object()) {
+            Fail(where + ": a cue is a JSON object");
+            continue;
+          }
+          const std::string name = cue.value("name", std::string("?"));
+          if (auto f = cue.find("file"); f != cue.end()) named(*f, "cue " + name);
+        }
+      } else if (rel.extension() == ".awb") {
+        auto files = doc.find("files");
+        if (files == doc.end() || !files->is_array()) {
+          Fail(where + ": a stream bank needs \"files\"");
+          continue;
+        }
+        for (const json& f : *files) named(f, "the stream bank");
+      }
+    }
+  }
+
   // The file in whichever source folder holds it.
   fs::path SourceOf(const fs::path& rel) const {
     auto it = rootOf_.find(rel.generic_string());
@@ -423,6 +473,7 @@ class Builder {
   json assets_ = json::array();
   json resources_ = json::array();
   std::vector<std::pair<std::string, std::string>> scenes_;
+  std::vector<std::pair<fs::path, json>> manifests_;
 };
 
 }  // namespace

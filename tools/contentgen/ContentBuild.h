@@ -12,6 +12,8 @@
 //   *.font.json     copied                        Font
 //   *.atlas.json    copied                        SpriteAtlas
 //   *.json, *.txt, *.csv, *.bytes  copied         TextAsset
+//   *.acf, *.acb, *.awb  sound manifests, copied  not in the catalog (the sound system reads them by path);
+//                   every sound a sheet or stream bank names must be one the build makes
 //   Scenes/*.scene.json  copied, listed as the build's scenes in name order
 //   Resources/...   packed resources, listed by path (no labels)
 //   _folder.json    rules for its folder and below (not copied); *.md is ignored

@@ -61,8 +61,9 @@ TEST_F(GeneratedContentTest, TheBuildScenesLoadInOrder) {
 
 TEST_F(GeneratedContentTest, SynthesisedSoundsAreWritten) {
   for (const auto& [file, magic] : std::vector<std::pair<std::string, std::string>>{
-           {"Sound/ClickTrack.wav", "RIFF"}, {"Sound/SE/Tap.wav", "RIFF"}, {"Sound/Music/LanternSteps.ogg", "OggS"},
-           {"Sound/Music/CopperTide.ogg", "OggS"}}) {
+           {"Sound/ClickTrack.wav", "RIFF"}, {"Sound/WU0/SE/SE_Play/Tap_Just.wav", "RIFF"},
+           {"Sound/WU0/Music/Songs/LanternSteps.ogg", "OggS"},
+           {"Sound/WU0/Music/Songs/CopperTide.ogg", "OggS"}}) {
     std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
     char head[4] = {};
     in.read(head, 4);

@@ -48,6 +48,9 @@ TEST_F(ContentBuildTest, FoldersGiveAddressesTypesAndLabels) {
   source.Write("Scenes/01_B.scene.json", R"({"roots": []})");
   source.Write("Scenes/00_A.scene.json", R"({"roots": []})");
   source.Write("Sound/Beep.notes.json", R"({"sampleRate": 8000, "tracks": [{"instrument": "click", "notes": [[0]]}]})");
+  source.Write("Sound/Tarnwick.acf", R"({"categories": [{"id": 0, "name": "NoteFX"}]})");
+  source.Write("Sound/WU0/SE.acb", R"({"cues": [{"id": 0, "name": "Beep", "file": "../Beep.wav"}, {"id": 1, "name": "Null"}]})");
+  source.Write("Sound/WU0/SE.awb", R"({"files": ["../Beep.wav"]})");
   source.Write("Notes.md", "for authors");
 
   std::vector<std::string> errors;
@@ -85,6 +88,8 @@ TEST_F(ContentBuildTest, FoldersGiveAddressesTypesAndLabels) {
   EXPECT_EQ(catalog["scenes"], json::parse(R"([{"name": "00_A", "file": "Scenes/00_A.scene.json"},
                                                {"name": "01_B", "file": "Scenes/01_B.scene.json"}])"));
   EXPECT_TRUE(fs::exists(Out() / "Sound/Beep.wav"));
+  for (const char* manifest : {"Sound/Tarnwick.acf", "Sound/WU0/SE.acb", "Sound/WU0/SE.awb"})
+    EXPECT_EQ(Read(Out() / manifest), Read(fs::path(source.Dir()) / manifest)) << "sound manifests are copied";
   EXPECT_TRUE(fs::exists(Out() / "Skins/Old.layout.json")) << "left out of the catalog, still copied";
   EXPECT_FALSE(fs::exists(Out() / "Notes.md"));
   EXPECT_FALSE(fs::exists(Out() / "Settings/_folder.json"));
@@ -103,6 +108,13 @@ TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
       {{"Layouts/Title.scene.json", R"({"roots": []})"}, "scenes belong directly in Scenes/"},
       {{"Pictures/Bad.picture.json", R"({"width": 0})"}, "\"width\" and \"height\""},
       {{"Sound/Bad.notes.json", R"({"tracks": []})"}, "needs \"tracks\""},
+      {{"Sound/Bad.acf", R"([1])"}, "a sound manifest is a JSON object"},
+      {{"Sound/Bad.acb", R"({"cues": [{"id": 0, "name": "Gone", "file": "Gone.wav"}]})"},
+       "Sound/Bad.acb: cue Gone names Gone.wav, which the build does not make"},
+      {{"Sound/Bad.acb", R"({"cues": [{"id": 0, "name": "Out", "file": "../../Texts/Hello.txt"}]})"},
+       "cue Out names ../../Texts/Hello.txt, which the build does not make"},
+      {{"Sound/Bad.acb", R"({"cue": []})"}, "a cue sheet needs \"cues\""},
+      {{"Sound/Bad.awb", R"({"files": ["Gone.ogg"]})"}, "the stream bank names Gone.ogg"},
   };
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(file.first);
