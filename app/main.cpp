@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "flow/audio/SE_Common.h"
 #include "flow/audio/SoundManager.h"
+#include "flow/dialog/DialogSounds.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
   // above the flow are installed first.
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
   StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
+  DialogSounds::PlayPositive = [] { SE_Common::PlayPositive(); };
+  DialogSounds::PlayNegative = [] { SE_Common::PlayNegative(); };
   if (!FlowStartup::Start()) {
     engine::Log::Error("tarnwick: the first scene could not be loaded");
     return 1;
