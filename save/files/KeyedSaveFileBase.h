@@ -19,6 +19,7 @@
 #include "engine/storage/StorageErrors.h"
 #include "framework/core/ObjectExtension.h"
 #include "save/files/SaveFileRecovery.h"
+#include "save/files/SaveFileSO.h"
 
 namespace UserDatas {
 
@@ -38,8 +39,9 @@ class KeyedSaveFileBase {
 
   // Records by their key's Key.
   TDictionary Cache;
-  // Whose Record is copied for each record made.
-  std::shared_ptr<TSO> DefaultRecord;
+  // Whose Record is copied for each record made: the kind's TSO asset, or
+  // any default-record asset of the record (SaveFileSO::FromRecord).
+  std::shared_ptr<SaveFileSO<TRecord>> DefaultRecord;
   // The keys that must exist, in load order.
   std::vector<TKey> DefaultKeys;
 
@@ -47,7 +49,7 @@ class KeyedSaveFileBase {
 
   // Empties the cache, keeps the default record, makes the default keys and,
   // with allowLoad, loads every one of them.
-  virtual void Initialize(std::shared_ptr<TSO> defaultRecord, bool allowLoad) {
+  virtual void Initialize(std::shared_ptr<SaveFileSO<TRecord>> defaultRecord, bool allowLoad) {
     Cache.Clear();
     DefaultRecord = std::move(defaultRecord);
     MakeDefaultKeys();
