@@ -50,7 +50,9 @@ TEST_F(StartUp, TheFirstStartMakesEveryRecordAndTheSecondReadsThemBack) {
   for (int i = 0; i < ID::ActorID::Count(); ++i) {
     EXPECT_EQ(ActorStatusFiles::Ins().Load(ActorStatusKey(i), false)->Level, 1) << i;
     for (int j = 0; j < ID::ActorID::Count(); ++j)
-      if (i != j) EXPECT_EQ(ActorPairFiles::Ins().Load(ID::ActorID(i), ID::ActorID(j), false)->Affection, 5);
+      if (i != j) {
+        EXPECT_EQ(ActorPairFiles::Ins().Load(ID::ActorID(i), ID::ActorID(j), false)->Affection, 5);
+      }
   }
   EXPECT_FALSE(folder.Exists("Localfiles")) << "nothing is written by loading";
 
