@@ -94,7 +94,9 @@ std::shared_ptr<engine::CueSheet> SongID::AddSongCueSheet() const {
 }
 
 void SongID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOriginal) const {
-  if (!idso || typeid(*idso) != typeid(::ID::SongInfo)) return;
+  if (!idso) return;
+  const IValsetIDSO& asset = *idso;
+  if (typeid(asset) != typeid(::ID::SongInfo)) return;
   try {
     auto info = std::dynamic_pointer_cast<::ID::SongInfo>(idso);
     if (!isUseOriginal) info = std::make_shared<::ID::SongInfo>(*info);

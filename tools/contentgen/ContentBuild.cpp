@@ -27,12 +27,14 @@ struct Kind {
   Action action;
 };
 
-// Longest suffixes first.
+// Longest suffixes first. Authoring charts (_Edit.json) are baked into play
+// charts by tools/chartbaker, whose output folder is another source.
 const Kind kKinds[] = {
     {".picture.json", "Sprite", Action::Draw},  {".notes.json", "", Action::Synthesise},
     {".layout.json", "Layout", Action::Copy},   {".asset.json", "$type", Action::Copy},
     {".font.json", "Font", Action::Copy},       {".atlas.json", "SpriteAtlas", Action::Copy},
-    {".scene.json", "", Action::Copy},          {".json", "TextAsset", Action::Copy},
+    {".scene.json", "", Action::Copy},          {"_Edit.json", "", Action::Ignore},
+    {".json", "TextAsset", Action::Copy},
     {".txt", "TextAsset", Action::Copy},        {".csv", "TextAsset", Action::Copy},
     {".bytes", "TextAsset", Action::Copy},      {".md", "", Action::Ignore},
 };
@@ -79,17 +81,26 @@ struct FolderRules {
 
 class Builder {
  public:
-  Builder(fs::path source, fs::path out, std::vector<std::string>& errors)
-      : source_(std::move(source)), out_(std::move(out)), errors_(errors) {}
+  Builder(std::vector<fs::path> sources, fs::path out, std::vector<std::string>& errors)
+      : sources_(std::move(sources)), out_(std::move(out)), errors_(errors) {}
 
   bool Run() {
-    std::error_code ec;
-    if (!fs::is_directory(source_, ec)) return Fail(source_.string() + " is not a folder");
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(source_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-      if (it->is_regular_file()) files.push_back(it->path().lexically_relative(source_));
-    if (ec) return Fail("cannot list " + source_.string() + ": " + ec.message());
+    for (const fs::path& source : sources_) {
+      std::error_code ec;
+      if (!fs::is_directory(source, ec)) return Fail(source.string() + " is not a folder");
+      for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
+           it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        fs::path rel = it->path().lexically_relative(source);
+        if (!rootOf_.try_emplace(rel.generic_string(), source).second)
+          Fail(rel.generic_string() + ": in two source folders");
+        else
+          files.push_back(rel);
+      }
+      if (ec) return Fail("cannot list " + source.string() + ": " + ec.message());
+    }
+    if (!errors_.empty()) return false;
     std::sort(files.begin(), files.end());  // catalog order is path order
     for (const fs::path& rel : files) Process(rel);
     CheckDuplicates();
@@ -120,9 +131,8 @@ class Builder {
     auto [it, fresh] = rules_.try_emplace(dir.generic_string());
     if (!fresh) return it->second;
     FolderRules& r = it->second;
-    fs::path file = source_ / dir / "_folder.json";
     std::string text;
-    if (!ReadText(file, text)) return r;
+    if (!ReadText(SourceOf(dir / "_folder.json"), text)) return r;
     json j = json::parse(text, nullptr, false);
     std::string where = (dir / "_folder.json").generic_string();
     if (j.is_discarded() || !j.is_object()) {
@@ -211,7 +221,7 @@ class Builder {
     json settings;
 
     std::string text;
-    if (!ReadText(source_ / rel, text)) {
+    if (!ReadText(SourceOf(rel), text)) {
       Fail(where + ": cannot read");
       return;
     }
@@ -292,7 +302,15 @@ class Builder {
         Fail("two packed resources have the path '" + e["path"].get<std::string>() + "'");
   }
 
-  fs::path source_, out_;
+  // The file in whichever source folder holds it.
+  fs::path SourceOf(const fs::path& rel) const {
+    auto it = rootOf_.find(rel.generic_string());
+    return it == rootOf_.end() ? sources_.front() / rel : it->second / rel;
+  }
+
+  std::vector<fs::path> sources_;
+  fs::path out_;
+  std::map<std::string, fs::path> rootOf_;
   std::vector<std::string>& errors_;
   std::map<std::string, FolderRules> rules_;
   json assets_ = json::array();
@@ -303,6 +321,11 @@ class Builder {
 }  // namespace
 
 bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors) {
+  return BuildContent(std::vector<std::string>{sourceDir}, outDir, errors);
+}
+
+bool BuildContent(const std::vector<std::string>& sourceDirs, const std::string& outDir,
+                  std::vector<std::string>& errors) {
   fs::path out(outDir);
   fs::path staging = out;
   staging += ".new";
@@ -313,7 +336,12 @@ bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::
     errors.push_back("cannot make " + staging.string() + ": " + ec.message());
     return false;
   }
-  if (!Builder(sourceDir, staging, errors).Run()) {
+  std::vector<fs::path> sources(sourceDirs.begin(), sourceDirs.end());
+  if (sources.empty()) {
+    errors.push_back("no source folder");
+    return false;
+  }
+  if (!Builder(std::move(sources), staging, errors).Run()) {
     fs::remove_all(staging, ec);
     return false;
   }

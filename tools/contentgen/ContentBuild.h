@@ -13,6 +13,7 @@
 //   Scenes/*.scene.json  copied, listed as the build's scenes in name order
 //   Resources/...   packed resources, listed by path (no labels)
 //   _folder.json    rules for its folder and below (not copied); *.md is ignored
+//   *_Edit.json     authoring charts: not copied (tools/chartbaker bakes them)
 // A file's address is its path without the suffix above; a folder's rules
 // ({"address": prefix, "labels": [...], "catalog": false, "files": {name: {...}}})
 // change that for everything below it.
@@ -24,5 +25,10 @@ namespace contentgen {
 // Builds outDir from sourceDir. The old outDir is replaced only when every
 // file was made; otherwise it stays and errors says why.
 bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors);
+// The same from several source folders laid over each other (the committed
+// sources and what other generators made): their files join in one tree,
+// folder rules apply across them, and a path found in two is an error.
+bool BuildContent(const std::vector<std::string>& sourceDirs, const std::string& outDir,
+                  std::vector<std::string>& errors);
 
 }  // namespace contentgen

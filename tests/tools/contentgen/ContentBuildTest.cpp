@@ -117,3 +117,32 @@ TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentBuildTest, SourceFoldersAreLaidOverEachOther) {
+  // Two source folders side by side: the committed one and a generator's output.
+  const std::string committed = source.Dir() + "/committed", baked = source.Dir() + "/baked";
+  source.Write("committed/Songs/_folder.json", R"({"address": "", "labels": ["Song"]})");
+  source.Write("committed/Songs/u001/Score_0_Edit.json", R"({"TapList": []})");
+  source.Write("baked/Songs/u001/Score_0.json", R"({"TapList":[]})");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(contentgen::BuildContent(std::vector<std::string>{committed, baked}, Out().string(), errors))
+      << errors.front();
+  json catalog = json::parse(Read(Out() / "catalog.json"));
+  ASSERT_EQ(catalog["assets"].size(), 1u);
+  EXPECT_EQ(catalog["assets"][0]["address"], "u001/Score_0");
+  EXPECT_EQ(catalog["assets"][0]["file"], "Songs/u001/Score_0.json");
+  EXPECT_EQ(catalog["assets"][0]["type"], "TextAsset");
+  EXPECT_EQ(catalog["assets"][0]["labels"], json({"Song"}));
+  EXPECT_TRUE(fs::exists(Out() / "Songs/u001/Score_0.json"));
+  EXPECT_FALSE(fs::exists(Out() / "Songs/u001/Score_0_Edit.json"));
+
+  source.Write("baked/Songs/_folder.json", R"({"address": ""})");
+  errors.clear();
+  EXPECT_FALSE(contentgen::BuildContent(std::vector<std::string>{committed, baked}, Out().string(), errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), "Songs/_folder.json: in two source folders");
+}
+
+}  // namespace
