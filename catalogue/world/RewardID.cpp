@@ -70,7 +70,7 @@ engine::Routine RewardID::LoadSprite() const {
 std::shared_ptr<engine::Sprite> RewardID::GetSprite() const {
   switch (RewardTypeID().Value) {
     case RewardTypeID::Enum::Actor:
-      return nullptr;
+      return ActorID().GetSprite(0, 0);
     case RewardTypeID::Enum::Song:
       return SongID().GetJacket();
     case RewardTypeID::Enum::Difficulty:

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/characters/ExpTable.h"
 #include "engine/storage/SaveFiles.h"
+#include "masterdata/id/IDConstructorCache.h"
+#include "masterdata/id/ISkillTable.h"
+#include "masterdata/ids/ActorRecord.h"
 #include "save/SaveDebugFlags.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorDataSO.h"
@@ -170,6 +174,85 @@ TEST_F(ActorRecords, AStatusWritesItself) {
   status->Save();
   ActorStatusFiles::Ins().Initialize(SaveFileSO<ActorStatus>::FromRecord(ActorStatus()), true);
   EXPECT_EQ(ActorStatusFiles::Ins().Load(ActorStatusKey(4), false)->Exp, 33.5f);
+}
+
+// Marbelle and Pelwyn need 100, 150, 200 and then 50 a level.
+class Growth : public ActorRecords {
+ protected:
+  void SetUp() override {
+    ActorRecords::SetUp();
+    ID::ActorID::MakeConstructorCaches();
+    auto table = std::make_shared<ExpTable>();
+    table->Experiences = {100, 150, 200};
+    table->Experiences.resize(20, 50);
+    actors = std::make_unique<tw::test::ScopedTable<ID::ActorID>>([table](int n, ID::ActorRecord& row) {
+      if (n == 0 || n == 1) row.ExpTable = table;
+    });
+  }
+  static ActorStatus Status(ID::ActorID actor, int level, float exp) {
+    ActorStatus status;
+    status.ActorID = actor;
+    status.Level = level;
+    status.Exp = exp;
+    status.TotalExp = 1000;
+    return status;
+  }
+  std::unique_ptr<tw::test::ScopedTable<ID::ActorID>> actors;
+};
+
+TEST_F(Growth, ExperienceClimbsLevelsUpToTheCap) {
+  struct Case {
+    int level;
+    float exp, points;
+    int levelUps, levelAfter;
+    float expAfter;
+  };
+  const std::vector<Case> cases = {
+      {0, 40, 250, 2, 2, 40},     // 60 to leave level 0, 150 to leave level 1, 40 short of 200
+      {0, 0, 99, 0, 0, 99},
+      {2, 150, 50, 1, 3, 0},      // exactly the need
+      {19, 30, 500, 0, 19, 530},  // at the cap the points only gather
+      {18, 0, 5000, 1, 19, 4950},
+  };
+  for (const Case& c : cases) {
+    ActorStatus status = Status(ID::ActorID::Marbelle, c.level, c.exp);
+    EXPECT_EQ(status.AddExp(c.points), c.levelUps) << c.level << " + " << c.points;
+    EXPECT_EQ(status.Level, c.levelAfter) << c.level << " + " << c.points;
+    EXPECT_EQ(status.Exp, c.expAfter) << c.level << " + " << c.points;
+    EXPECT_EQ(status.TotalExp, 1000 + c.points);
+  }
+}
+
+TEST_F(Growth, AnInvalidCharacterGainsNothing) {
+  ActorStatus status = Status(ID::ActorID::Invalid, 2, 10);
+  EXPECT_EQ(status.AddExp(300), 0);
+  EXPECT_EQ(status.Level, 2);
+  EXPECT_EQ(status.Exp, 10);
+  EXPECT_EQ(status.TotalExp, 1000);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "ActorID is not valid."));
+}
+
+TEST_F(Growth, TheBarAndTheCapFollowTheSkillTable) {
+  ActorStatus marbelle = Status(ID::ActorID::Marbelle, 1, 75);
+  EXPECT_TRUE(marbelle.IsSkillTableExist());
+  EXPECT_EQ(marbelle.ExpPercentage(), 0.5f);
+  EXPECT_FALSE(marbelle.IsLevelLimit());
+  ASSERT_TRUE(marbelle.CurrentSkillTable().has_value());
+  EXPECT_EQ(marbelle.CurrentSkillTable()->IntValue(), 1);
+  marbelle.Level = 19;
+  marbelle.Exp = 100;
+  EXPECT_TRUE(marbelle.IsLevelLimit());
+  EXPECT_EQ(marbelle.ExpPercentage(), 2.0f) << "points gathered at the cap go past a full bar";
+
+  // A character whose skill table type is unknown.
+  auto& cache = IDConstructorCache<ID::iface::ISkillTable>::Cache;
+  const auto kept = cache;
+  (*cache)[1] = nullptr;
+  ActorStatus pelwyn = Status(ID::ActorID::Pelwyn, 1, 75);
+  EXPECT_FALSE(pelwyn.IsSkillTableExist());
+  EXPECT_EQ(pelwyn.ExpPercentage(), 0.0f);
+  EXPECT_FALSE(pelwyn.CurrentSkillTable().has_value());
+  cache = kept;
 }
 
 }  // namespace

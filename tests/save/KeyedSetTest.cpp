@@ -41,6 +41,13 @@ class KeyedSets : public SaveTest {
   bool Exists(const std::string& path) const { return folder.Exists(path); }
 };
 
+TEST_F(KeyedSets, ARecordBuiltInCodeIsWrappedInItsKindsAsset) {
+  std::shared_ptr<SaveFileSO<ActorStatus>> asset = DefaultStatus();
+  EXPECT_NE(dynamic_cast<UserDatas::SO::ActorStatusSO*>(asset.get()), nullptr);
+  EXPECT_EQ(asset->GetTypeInfo().FullName(), "UserDatas.SO.ActorStatusSO");
+  EXPECT_EQ(asset->Record.Level, 3);
+}
+
 TEST_F(KeyedSets, AFreshInstallHasEveryDefaultRecordAndNoFile) {
   Statuses().Initialize(DefaultStatus(), true);
   Pairs().Initialize(DefaultPair(), true);

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "masterdata/catalogues/SongInfo.h"
 #include "masterdata/id/CachedAssets.h"
+#include "masterdata/ids/ActorID.h"
+#include "masterdata/ids/ActorRecord.h"
 #include "masterdata/ids/OrdealID.h"
 #include "masterdata/ids/OrdealRecord.h"
 #include "masterdata/ids/RewardID.h"
@@ -188,6 +191,28 @@ TEST_F(PictureLoads, ARewardShowsThePictureOfItsKind) {
     std::shared_ptr<engine::Sprite> expected = c.shown.empty() ? nullptr : sprites.at(c.shown);
     EXPECT_EQ(RewardID::Main02_Song01.GetSprite(), expected) << c.kind.EnumName();
   }
+}
+
+TEST_F(PictureLoads, ACharacterRewardShowsTheCharactersFirstIdleFrame) {
+  auto idle = std::make_shared<engine::Sprite>();
+  ScopedTable<ID::ActorID> actors([&](int n, ID::ActorRecord& row) {
+    if (n == 7) row.CommonAnimations[0].Sprites = {idle, std::make_shared<engine::Sprite>()};
+  });
+  ScopedTable<RewardID> table([](int n, ID::RewardRecord& row) {
+    if (n == 65) {
+      row.RewardTypeID = ID::RewardTypeID::Actor;
+      row.ActorID = ID::ActorID(7);
+    }
+    if (n == 66) {
+      row.RewardTypeID = ID::RewardTypeID::Actor;
+      row.ActorID = ID::ActorID(8);
+    }
+  });
+  EXPECT_EQ(Run(RewardID::Main01_Actor01.LoadSprite()), 0) << "no song: nothing to load";
+  EXPECT_EQ(RewardID::Main01_Actor01.GetSprite(), idle);
+  engine::LogCapture log;
+  EXPECT_EQ(RewardID::Main01_Actor02.GetSprite(), nullptr) << "a character without frames";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sprite resource access error."));
 }
 
 TEST_F(PictureLoads, ARewardWithoutASongLoadsNothing) {
