@@ -139,6 +139,9 @@ TEST_F(ConfigSound, TheQualityLevelFollowsTheSetting) {
   graphic.QualitySettings = 0;
   graphic.UpdateValsetSettings();
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+  graphic.QualitySettings = 7;  // set in code past the last level
+  graphic.UpdateValsetSettings();
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), engine::QualitySettings::LevelCount() - 1);
 }
 
 class ConfigFile : public SaveTest {
