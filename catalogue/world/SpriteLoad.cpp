@@ -7,7 +7,10 @@ namespace ID {
 
 engine::Routine LoadSpriteOnce(std::optional<std::string> address) {
   if (!address) co_return;
-  co_yield CachedAssets::Load<engine::Sprite>(*address);
+  engine::Routine load = CachedAssets::Load<engine::Sprite>(*address);
+  // Without a loader there is nothing to wait for; the frame is waited all the same.
+  if (load.IsValid()) co_yield std::move(load);
+  else co_yield nullptr;
 }
 
 }  // namespace ID

@@ -13,8 +13,6 @@ CachedAssets::Loader& InstalledLoader() {
   return loader;
 }
 
-engine::Routine Nothing() { co_return; }
-
 }  // namespace
 
 void CachedAssets::SetLookup(Lookup lookup) { InstalledLookup() = std::move(lookup); }
@@ -26,10 +24,11 @@ std::shared_ptr<engine::Object> CachedAssets::Find(std::string_view address, con
 }
 
 engine::Routine CachedAssets::Load(std::string_view address, const engine::TypeInfo& type) {
+  // No routine is made here: this library is also built where coroutines
+  // cannot be compiled (the fuzz build).
   const Loader& loader = InstalledLoader();
-  if (!loader) return Nothing();
-  engine::Routine routine = loader(address, type);
-  return routine.IsValid() ? std::move(routine) : Nothing();
+  if (!loader) return {};
+  return loader(address, type);
 }
 
 }  // namespace ID

@@ -3,7 +3,7 @@
 // address and asset type that never loads and never fails, and a load that
 // a routine can wait for. The cache itself belongs to the scene-flow layer
 // above, which installs both at start-up; until then every lookup finds
-// nothing and every load ends at once without loading.
+// nothing and a load gives no routine (nothing to wait for).
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@ class CachedAssets {
   }
 
   // Loads the asset of type TAsset at the address into the cache; yield the
-  // routine to wait for the load.
+  // routine to wait for the load. Without a loader nothing is loaded and the
+  // routine is empty (IsValid false, IsDone true).
   template <class TAsset>
   static engine::Routine Load(std::string_view address) {
     return Load(address, TAsset::StaticType());

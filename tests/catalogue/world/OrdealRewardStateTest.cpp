@@ -225,10 +225,20 @@ TEST_F(PictureLoads, ARewardWithoutASongLoadsNothing) {
   EXPECT_EQ(RewardID::Main01_Actor01.GetSprite(), nullptr);
 }
 
-TEST(CachedAssets, WithoutALoaderALoadEndsAtOnce) {
+TEST(CachedAssets, WithoutALoaderThereIsNothingToWaitFor) {
   engine::Routine load = ID::CachedAssets::Load<engine::Sprite>("u000/Jacket");
-  EXPECT_TRUE(load.IsValid());
+  EXPECT_FALSE(load.IsValid());
+  EXPECT_TRUE(load.IsDone());
   EXPECT_FALSE(load.MoveNext());
+
+  ID::Ordeal_Song song;
+  song.SongID = ID::SongID(101);
+  ScopedTable<OrdealID> table([&](int n, ID::OrdealRecord& row) {
+    if (n == 100) row.SongDatas = {song};
+  });
+  engine::Routine picture = OrdealID::Main02_Song01.LoadSprite();
+  EXPECT_TRUE(picture.MoveNext()) << "the picture's load still waits its frame";
+  EXPECT_FALSE(picture.MoveNext());
 }
 
 }  // namespace
