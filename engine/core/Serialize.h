@@ -149,13 +149,20 @@ void ReadJson(const nlohmann::json& j, std::vector<T>& out, SerializeContext& ct
   out.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     using engine::ReadJson;
-    ReadJson(json_detail::At(j, i), out[i], ctx);
+    if constexpr (std::is_same_v<T, bool>) {
+      // std::vector<bool> hands out proxies, not bool&.
+      bool item = false;
+      ReadJson(json_detail::At(j, i), item, ctx);
+      out[i] = item;
+    } else {
+      ReadJson(json_detail::At(j, i), out[i], ctx);
+    }
   }
 }
 template <class T>
 void WriteJson(nlohmann::json& j, const std::vector<T>& v) {
   json_detail::SetArray(j);
-  for (const T& item : v) {
+  for (const auto& item : v) {
     using engine::WriteJson;
     WriteJson(json_detail::Append(j), item);
   }

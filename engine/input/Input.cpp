@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/Exceptions.h"
@@ -175,6 +177,8 @@ bool InputSystem::GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mous
 bool InputSystem::GetKey(int k) const { return Has(keysHeld_, k); }
 bool InputSystem::GetKeyDown(int k) const { return Has(keysDown_, k); }
 bool InputSystem::GetKeyUp(int k) const { return Has(keysUp_, k); }
+bool InputSystem::AnyKey() const { return !keysHeld_.empty() || mouseHeld_[0] || mouseHeld_[1] || mouseHeld_[2]; }
+bool InputSystem::AnyKeyDown() const { return !keysDown_.empty() || mouseDown_[0] || mouseDown_[1] || mouseDown_[2]; }
 
 namespace {
 InputSystem* Sys() {
@@ -203,6 +207,42 @@ Vector2 Input::MouseScrollDelta() { return Sys() ? Sys()->MouseScrollDelta() : V
 bool Input::GetKey(int k) { return Sys() && Sys()->GetKey(k); }
 bool Input::GetKeyDown(int k) { return Sys() && Sys()->GetKeyDown(k); }
 bool Input::GetKeyUp(int k) { return Sys() && Sys()->GetKeyUp(k); }
+
+namespace {
+// SDL's key names ("A", "Space", "Left"), matched without regard to case.
+int KeyFromName(std::string_view name) {
+  if (name.empty()) return 0;
+  return static_cast<int>(SDL_GetKeyFromName(std::string(name).c_str()));
+}
+float KeyAxis(int plus, int plusAlt, int minus, int minusAlt) {
+  float v = 0;
+  if (Input::GetKey(plus) || Input::GetKey(plusAlt)) v += 1;
+  if (Input::GetKey(minus) || Input::GetKey(minusAlt)) v -= 1;
+  return v;
+}
+}  // namespace
+
+bool Input::GetKey(std::string_view name) {
+  int k = KeyFromName(name);
+  return k != 0 && GetKey(k);
+}
+bool Input::GetKeyDown(std::string_view name) {
+  int k = KeyFromName(name);
+  return k != 0 && GetKeyDown(k);
+}
+bool Input::GetKeyUp(std::string_view name) {
+  int k = KeyFromName(name);
+  return k != 0 && GetKeyUp(k);
+}
+bool Input::AnyKey() { return Sys() && Sys()->AnyKey(); }
+bool Input::AnyKeyDown() { return Sys() && Sys()->AnyKeyDown(); }
+float Input::GetAxisRaw(std::string_view axisName) {
+  if (axisName == "Horizontal") return KeyAxis(KeyCode::Right, 'd', KeyCode::Left, 'a');
+  if (axisName == "Vertical") return KeyAxis(KeyCode::Up, 'w', KeyCode::Down, 's');
+  if (axisName == "Mouse ScrollWheel") return MouseScrollDelta().y;
+  return 0;
+}
+float Input::GetAxis(std::string_view axisName) { return GetAxisRaw(axisName); }
 const std::string& Input::InputString() { return Sys() ? Sys()->InputString() : kNoText; }
 Vector3 Input::Acceleration() { return Sys() ? Sys()->Acceleration() : Vector3(0, 0, 0); }
 

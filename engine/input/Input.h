@@ -6,6 +6,7 @@
 // between two frames still shows one frame as Began and the next as Ended.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -79,6 +80,9 @@ class InputSystem : public RuntimeService {
   bool GetKey(int keyCode) const;
   bool GetKeyDown(int keyCode) const;
   bool GetKeyUp(int keyCode) const;
+  // Some key or mouse button is held / went down this frame.
+  bool AnyKey() const;
+  bool AnyKeyDown() const;
   const std::string& InputString() const { return inputString_; }
   Vector3 Acceleration() const { return acceleration_; }
 
@@ -127,6 +131,17 @@ class Input {
   static bool GetKey(int keyCode);
   static bool GetKeyDown(int keyCode);
   static bool GetKeyUp(int keyCode);
+  // By key name ("a", "space", "left", "return"); an unknown name is never held.
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
+  static bool AnyKey();
+  static bool AnyKeyDown();
+  // "Horizontal" (right/d minus left/a), "Vertical" (up/w minus down/s) and
+  // "Mouse ScrollWheel"; other names read 0. There is no smoothing, so
+  // GetAxis reads as GetAxisRaw.
+  static float GetAxis(std::string_view axisName);
+  static float GetAxisRaw(std::string_view axisName);
   static const std::string& InputString();
   static Vector3 Acceleration();
   static bool TouchSupported() { return true; }

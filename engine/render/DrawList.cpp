@@ -57,6 +57,17 @@ void DrawList::SetClip(const Rect& r) {
   items_.back().clip = static_cast<int>(clips_.size()) - 1;
 }
 
+void DrawList::SetStencil(const StencilState& st) {
+  if (items_.empty()) return;
+  items_.back().stencil = st;
+}
+
+void DrawList::SetMaskClip(const Rect& r) {
+  if (items_.empty()) return;
+  clips_.push_back(r);
+  items_.back().maskClip = static_cast<int>(clips_.size()) - 1;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -70,6 +81,10 @@ void DrawList::ClipAll(const Rect& r) {
   for (auto& item : items_) {
     next.push_back(item.clip >= 0 ? Intersect(r, clips_[static_cast<size_t>(item.clip)]) : r);
     item.clip = static_cast<int>(next.size()) - 1;
+    if (item.maskClip >= 0) {
+      next.push_back(clips_[static_cast<size_t>(item.maskClip)]);
+      item.maskClip = static_cast<int>(next.size()) - 1;
+    }
   }
   clips_ = std::move(next);
 }

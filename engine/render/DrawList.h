@@ -9,6 +9,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/StencilState.h"
 
 namespace engine {
 
@@ -34,6 +35,10 @@ struct DrawItem {
   int firstIndex = 0;
   int indexCount = 0;
   int clip = -1;  // index into clips, or -1
+  // The box of the stencil masks above it, for devices without a stencil
+  // (index into clips, or -1); a device with one uses the stencil instead.
+  int maskClip = -1;
+  StencilState stencil;
 };
 
 // The overlap of two rectangles (empty, not negative, when they miss).
@@ -51,6 +56,9 @@ class DrawList {
   void AddQuad(const DrawVertex& v0, const DrawVertex& v1, const DrawVertex& v2, const DrawVertex& v3);
   // Clips the current item to a rectangle of screen pixels.
   void SetClip(const Rect& r);
+  // The current item's stencil use and its masks' box (see DrawItem).
+  void SetStencil(const StencilState& s);
+  void SetMaskClip(const Rect& r);
   // Keeps every item inside r (intersected with any clip it has).
   void ClipAll(const Rect& r);
   // Drops the current item when it received no triangles.

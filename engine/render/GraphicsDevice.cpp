@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -56,6 +58,12 @@ struct GraphicsDevice::Impl {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   SDL_Texture* white = nullptr;
   std::vector<SDL_Vertex> scratch;
+  // The frame's stencil, one byte a pixel (rows top to bottom); only the
+  // off-screen surface, whose pixels the device can reach, keeps one.
+  std::vector<std::uint8_t> stencil;
+  std::vector<std::uint32_t> saved;
+  std::vector<std::uint8_t> passed;
+  std::vector<std::uint8_t> covered;
   std::string name = "none";
 
   ~Impl() {
@@ -82,6 +90,7 @@ struct GraphicsDevice::Impl {
     if (!renderer) return false;
     width = surface->w;
     height = surface->h;
+    stencil.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     white = nullptr;
     // Textures of the old renderer are gone; a new serial makes them upload again.
     *alive = false;
@@ -197,6 +206,135 @@ struct GraphicsDevice::Impl {
     SDL_RenderCopyExF(renderer, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
   }
+
+  bool HasStencil() const { return surface != nullptr; }
+
+  // Draws one item as it stands (the clip rect is already set).
+  void DrawItem(const engine::DrawItem& item, const DrawList& list, SDL_BlendMode blend) {
+    const auto& verts = list.Vertices();
+    const auto& idx = list.Indices();
+    float h = static_cast<float>(height);
+    SDL_Texture* t = Upload(item.texture);
+    const DrawVertex* v = verts.data() + item.firstVertex;
+    const int* ix = idx.data() + item.firstIndex;
+    if (item.vertexCount == 4 && DrawAsRect(t, item.texture, v, ix, item.indexCount, blend)) return;
+    scratch.resize(static_cast<size_t>(item.vertexCount));
+    for (int i = 0; i < item.vertexCount; ++i) {
+      const DrawVertex& d = v[i];
+      scratch[static_cast<size_t>(i)].position = {d.position.x, h - d.position.y};
+      scratch[static_cast<size_t>(i)].color = {d.color.r, d.color.g, d.color.b, d.color.a};
+      scratch[static_cast<size_t>(i)].tex_coord = {std::clamp(d.uv.x, 0.0f, 1.0f),
+                                                   1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)};
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, blend);
+    // Untextured triangles go without a texture: the software rasteriser
+    // draws nothing for a texture whose coordinates are all the same.
+    bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
+    if (!textured) SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_RenderGeometry(renderer, textured ? t : nullptr, scratch.data(), item.vertexCount, ix, item.indexCount);
+  }
+
+  // The pixels of the surface an item may touch: its vertices' box within
+  // the surface and the clip (SDL coordinates, top-left origin).
+  SDL_Rect Footprint(const engine::DrawItem& item, const DrawList& list, const SDL_Rect* clip) const {
+    const DrawVertex* v = list.Vertices().data() + item.firstVertex;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int i = 0; i < item.vertexCount; ++i) {
+      x0 = std::min(x0, v[i].position.x);
+      x1 = std::max(x1, v[i].position.x);
+      y0 = std::min(y0, v[i].position.y);
+      y1 = std::max(y1, v[i].position.y);
+    }
+    float h = static_cast<float>(height);
+    int left = std::max(0, static_cast<int>(std::floor(x0))), right = std::min(width, static_cast<int>(std::ceil(x1)));
+    int top = std::max(0, static_cast<int>(std::floor(h - y1)));
+    int bottom = std::min(height, static_cast<int>(std::ceil(h - y0)));
+    if (clip) {
+      left = std::max(left, clip->x);
+      right = std::min(right, clip->x + clip->w);
+      top = std::max(top, clip->y);
+      bottom = std::min(bottom, clip->y + clip->h);
+    }
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  }
+
+  std::uint32_t* Row(int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+  }
+  void Save(const SDL_Rect& b) {
+    saved.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
+    for (int y = 0; y < b.h; ++y)
+      std::copy_n(Row(b.y + y) + b.x, b.w, saved.begin() + static_cast<std::ptrdiff_t>(y) * b.w);
+  }
+  // Puts saved pixels back: all of them, or those whose `keep` is 0.
+  void Restore(const SDL_Rect& b, const std::vector<std::uint8_t>* keep) {
+    for (int y = 0; y < b.h; ++y) {
+      std::uint32_t* row = Row(b.y + y) + b.x;
+      for (int x = 0; x < b.w; ++x) {
+        size_t i = static_cast<size_t>(y) * static_cast<size_t>(b.w) + static_cast<size_t>(x);
+        if (!keep || !(*keep)[i]) row[x] = saved[i];
+      }
+    }
+  }
+  void Lock() {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  }
+  void Unlock() {
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+
+  // An item with a stencil test or write: its colour lands only where the
+  // test passes, and it writes the stencil where it passes and its own alpha
+  // covers the pixel.
+  void DrawStenciled(const engine::DrawItem& item, const DrawList& list, const SDL_Rect* clip, SDL_BlendMode blend) {
+    const StencilState& st = item.stencil;
+    SDL_Rect b = Footprint(item, list, clip);
+    if (b.w <= 0 || b.h <= 0) return;
+    SDL_RenderFlush(renderer);
+    size_t n = static_cast<size_t>(b.w) * static_cast<size_t>(b.h);
+    Lock();
+    Save(b);
+    passed.assign(n, 1);
+    if (st.Tests())
+      for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x)
+          passed[static_cast<size_t>(y * b.w + x)] =
+              st.Passes(stencil[static_cast<size_t>((b.y + y) * width + b.x + x)]) ? 1 : 0;
+    bool writes = st.Writes();
+    if (writes) {
+      // Coverage: the item drawn alone over transparent pixels leaves its alpha.
+      for (int y = 0; y < b.h; ++y) std::fill_n(Row(b.y + y) + b.x, b.w, 0u);
+      Unlock();
+      DrawItem(item, list, SDL_BLENDMODE_BLEND);
+      SDL_RenderFlush(renderer);
+      Lock();
+      covered.assign(n, 0);
+      for (int y = 0; y < b.h; ++y) {
+        const std::uint32_t* row = Row(b.y + y) + b.x;
+        for (int x = 0; x < b.w; ++x) covered[static_cast<size_t>(y * b.w + x)] = (row[x] >> 24) != 0 ? 1 : 0;
+      }
+      Restore(b, nullptr);
+    }
+    if (st.colorWriteMask != ColorWriteMask::None) {
+      Unlock();
+      DrawItem(item, list, blend);
+      SDL_RenderFlush(renderer);
+      Lock();
+      // Where the test failed the frame keeps what it had.
+      Restore(b, &passed);
+    }
+    if (writes)
+      for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x) {
+          size_t i = static_cast<size_t>(y * b.w + x);
+          if (!passed[i] || !covered[i]) continue;
+          std::uint8_t& s = stencil[static_cast<size_t>((b.y + y) * width + b.x + x)];
+          s = static_cast<std::uint8_t>(st.Apply(s));
+        }
+    Unlock();
+  }
 };
 
 GraphicsDevice::GraphicsDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -266,6 +404,7 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::Clear(Color color) {
+  std::fill(impl_->stencil.begin(), impl_->stencil.end(), std::uint8_t{0});
   Color32 c = ToColor32(color);
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
@@ -285,56 +424,48 @@ void GraphicsDevice::FillRect(const Rect& r, Color color) {
 void GraphicsDevice::Submit(const DrawList& list) {
   SDL_Renderer* r = impl_->renderer;
   if (!r) return;
-  const auto& verts = list.Vertices();
-  const auto& idx = list.Indices();
-  int currentClip = -2;
+  bool hasStencil = impl_->HasStencil();
   float h = static_cast<float>(impl_->height);
-  for (const DrawItem& item : list.Items()) {
+  bool clipSet = false;
+  SDL_Rect currentClip{0, 0, 0, 0};
+  for (const engine::DrawItem& item : list.Items()) {
     if (item.indexCount <= 0) continue;
-    if (item.clip != currentClip) {
-      if (item.clip < 0) {
-        SDL_RenderSetClipRect(r, nullptr);
-      } else {
-        const Rect& c = list.Clips()[static_cast<size_t>(item.clip)];
-        int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.x + c.width));
-        int yTop = static_cast<int>(std::floor(h - (c.y + c.height))), yBottom = static_cast<int>(std::ceil(h - c.y));
-        SDL_Rect sr{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
-        if (sr.w == 0 || sr.h == 0) {
-          currentClip = item.clip;
-          continue;  // nothing of it is visible
-        }
-        SDL_RenderSetClipRect(r, &sr);
-      }
-      currentClip = item.clip;
+    // The hard clip, and without a stencil the box of the masks above.
+    std::optional<Rect> clip;
+    if (item.clip >= 0) clip = list.Clips()[static_cast<size_t>(item.clip)];
+    if (!hasStencil && item.maskClip >= 0) {
+      const Rect& m = list.Clips()[static_cast<size_t>(item.maskClip)];
+      clip = clip ? Intersect(*clip, m) : m;
     }
-    if (item.clip >= 0) {
-      const Rect& c = list.Clips()[static_cast<size_t>(item.clip)];
-      if (c.width <= 0 || c.height <= 0) continue;
+    if (!hasStencil && item.stencil.enabled && item.stencil.colorWriteMask == ColorWriteMask::None) continue;
+    SDL_Rect sr{0, 0, 0, 0};
+    if (clip) {
+      if (clip->width <= 0 || clip->height <= 0) continue;
+      int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+      int yTop = static_cast<int>(std::floor(h - (clip->y + clip->height)));
+      int yBottom = static_cast<int>(std::ceil(h - clip->y));
+      sr = {x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+      if (sr.w == 0 || sr.h == 0) continue;  // nothing of it is visible
     }
-    SDL_Texture* t = impl_->Upload(item.texture);
+    bool changed = clip ? (!clipSet || sr.x != currentClip.x || sr.y != currentClip.y || sr.w != currentClip.w ||
+                           sr.h != currentClip.h)
+                        : clipSet;
+    if (changed) {
+      SDL_RenderSetClipRect(r, clip ? &sr : nullptr);
+      clipSet = clip.has_value();
+      currentClip = sr;
+    }
     SDL_BlendMode blend = ToSdl(item.blend);
-    const DrawVertex* v = verts.data() + item.firstVertex;
-    const int* ix = idx.data() + item.firstIndex;
-    if (item.vertexCount == 4 && impl_->DrawAsRect(t, item.texture, v, ix, item.indexCount, blend)) continue;
-    auto& s = impl_->scratch;
-    s.resize(static_cast<size_t>(item.vertexCount));
-    for (int i = 0; i < item.vertexCount; ++i) {
-      const DrawVertex& d = v[i];
-      s[static_cast<size_t>(i)].position = {d.position.x, h - d.position.y};
-      s[static_cast<size_t>(i)].color = {d.color.r, d.color.g, d.color.b, d.color.a};
-      s[static_cast<size_t>(i)].tex_coord = {std::clamp(d.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)};
-    }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetTextureBlendMode(t, blend);
-    // Untextured triangles go without a texture: the software rasteriser
-    // draws nothing for a texture whose coordinates are all the same.
-    bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
-    if (!textured) SDL_SetRenderDrawBlendMode(r, blend);
-    SDL_RenderGeometry(r, textured ? t : nullptr, s.data(), item.vertexCount, ix, item.indexCount);
+    const StencilState& st = item.stencil;
+    if (hasStencil && st.enabled && (st.Tests() || st.Writes() || st.colorWriteMask == ColorWriteMask::None))
+      impl_->DrawStenciled(item, list, clip ? &sr : nullptr, blend);
+    else
+      impl_->DrawItem(item, list, blend);
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
+
+bool GraphicsDevice::HasStencil() const { return impl_->HasStencil(); }
 
 bool GraphicsDevice::ReadPixels(Texture& out) {
   if (!impl_->renderer) return false;

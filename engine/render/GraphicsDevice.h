@@ -39,6 +39,9 @@ class GraphicsDevice {
   void FillRect(const Rect& r, Color color);
   // Draws every item of the list in its order.
   void Submit(const DrawList& list);
+  // Keeps an exact stencil (the off-screen surface); a window's renderer
+  // clips stencilled items to their masks' boxes instead.
+  bool HasStencil() const;
   bool ReadPixels(Texture& out);
   void Present();
 

@@ -26,6 +26,8 @@ class Material : public Asset {
   BlendMode blendMode = BlendMode::Alpha;
   // Transparent geometry draws at 3000; lower queues draw first.
   int renderQueue = 3000;
+  // The stencil use of what draws with it (UI masks set it on their variants).
+  StencilState stencil;
 
   void SetFloat(const std::string& name, float v) { floats_[name] = v; }
   float GetFloat(const std::string& name) const;

@@ -112,7 +112,7 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     if (cam && !cam->PixelRect().Contains(sp)) continue;
     for (auto it = b->entries.rbegin(); it != b->entries.rend(); ++it) {
       Graphic* g = it->graphic.Get();
-      if (!g || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
+      if (it->pop || !g || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
       if (it->clip >= 0 && !b->clips[static_cast<size_t>(it->clip)].Contains(sp)) continue;
       RectTransform* rt = g->rectTransform();
       if (!RectTransformUtility::RectangleContainsScreenPoint(rt, sp, cam)) continue;

@@ -14,8 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRaycastFilter.h"
+#include "engine/ui/IMaterialModifier.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MaskUtilities.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StencilMaterial.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -24,6 +27,7 @@ namespace engine {
 TW_DEFINE_TYPE(Graphic, "engine.Graphic") {
   t.Field<Color>("color", [](const Graphic& g) { return g.color_; }, [](Graphic& g, Color c) { g.SetColor(c); });
   TW_FIELD(raycastTarget);
+  TW_FIELD(maskable);
   t.Field<std::shared_ptr<Material>>("material", [](const Graphic& g) { return g.material_; },
                                      [](Graphic& g, std::shared_ptr<Material> m) { g.SetMaterial(std::move(m)); });
   t.Property("color.r", [](const Graphic& g) { return g.color_.r; },
@@ -43,7 +47,52 @@ Vector2 UIDrawContext::ToScreen(Vector3 world) const {
 }
 
 Graphic::Graphic(const Graphic& other)
-    : UIBehaviour(other), raycastTarget(other.raycastTarget), color_(other.color_), material_(other.material_) {}
+    : UIBehaviour(other),
+      raycastTarget(other.raycastTarget),
+      maskable(other.maskable),
+      color_(other.color_),
+      material_(other.material_) {}
+
+std::shared_ptr<Material> Graphic::MaterialForRendering() {
+  std::shared_ptr<Material> m = material_;
+  int depth = 0;
+  if (maskable) depth = MaskUtilities::GetStencilDepth(transform(), MaskUtilities::FindRootSortOverrideCanvas(transform()));
+  if (depth > 0 && depth < 8) {
+    int bits = (1 << depth) - 1;
+    const StencilState* held = maskMaterial_ ? &maskMaterial_->stencil : nullptr;
+    if (!held || held->reference != bits || maskBase_ != material_.get()) {
+      auto next = StencilMaterial::Add(material_, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteMask::All,
+                                       bits, 0);
+      StencilMaterial::Remove(maskMaterial_);
+      maskMaterial_ = next;
+      maskBase_ = material_.get();
+    }
+    m = maskMaterial_;
+  } else if (maskMaterial_) {
+    StencilMaterial::Remove(maskMaterial_);
+    maskMaterial_.reset();
+  }
+  for (auto& c : gameObject()->Components()) {
+    auto* mod = dynamic_cast<IMaterialModifier*>(c.get());
+    if (!mod) continue;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+    m = mod->GetModifiedMaterial(m);
+  }
+  return m;
+}
+
+void Graphic::SetPopMaterialCount(int count) { popMaterials_.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
+
+void Graphic::SetPopMaterial(std::shared_ptr<Material> material, int index) {
+  if (index < 0) return;
+  if (static_cast<size_t>(index) >= popMaterials_.size()) popMaterials_.resize(static_cast<size_t>(index) + 1);
+  popMaterials_[static_cast<size_t>(index)] = std::move(material);
+}
+
+std::shared_ptr<Material> Graphic::GetPopMaterial(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= popMaterials_.size()) return nullptr;
+  return popMaterials_[static_cast<size_t>(index)];
+}
 
 void Graphic::SetColor(Color c) {
   if (c == color_) return;
@@ -54,6 +103,8 @@ void Graphic::SetColor(Color c) {
 void Graphic::SetMaterial(std::shared_ptr<Material> m) {
   if (m == material_) return;
   material_ = std::move(m);
+  StencilMaterial::Remove(maskMaterial_);
+  maskMaterial_.reset();
   SetMaterialDirty();
 }
 
@@ -121,6 +172,8 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
+  StencilMaterial::Remove(maskMaterial_);
+  maskMaterial_.reset();
   UIBehaviour::OnDisable();
   UISystem::MarkHierarchyDirty();
   SetLayoutDirty();
@@ -213,6 +266,8 @@ void Graphic::Emit(const VertexHelper& vh, const Texture* texture, const UIDrawC
     if (idx[i] >= 0 && idx[i + 1] >= 0 && idx[i + 2] >= 0 && idx[i] < n && idx[i + 1] < n && idx[i + 2] < n)
       ctx.list->AddTriangle(idx[i], idx[i + 1], idx[i + 2]);
   if (ctx.clip) ctx.list->SetClip(*ctx.clip);
+  if (ctx.maskClip) ctx.list->SetMaskClip(*ctx.maskClip);
+  if (ctx.stencil.enabled) ctx.list->SetStencil(ctx.stencil);
   ctx.list->End();
 }
 

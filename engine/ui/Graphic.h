@@ -6,8 +6,10 @@
 // The mesh is rebuilt every drawn frame, so subclasses may read their
 // settings directly.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/StencilState.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ struct UIDrawContext {
   const Camera* camera = nullptr;  // none: world space is screen pixels
   float alpha = 1;                 // from canvas groups
   const Rect* clip = nullptr;      // screen pixels
+  // The masks' box, for devices without a stencil (screen pixels).
+  const Rect* maskClip = nullptr;
+  StencilState stencil;
   int layer = 0;
   int queue = 3000;
   int order = 0;
@@ -44,6 +49,20 @@ class Graphic : public UIBehaviour {
 
   std::shared_ptr<Material> GetMaterial() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> m);
+  // Drawn through the masks above it (their stencil); the default.
+  bool maskable = true;
+  // The material it draws with now: its own, made to test the stencil of
+  // the masks above it, then changed by the material modifiers on its object.
+  std::shared_ptr<Material> MaterialForRendering();
+
+  // Drawing again after its children with the pop materials (a mask
+  // clearing its stencil), when it has a pop instruction.
+  bool HasPopInstruction() const { return hasPopInstruction_; }
+  void SetHasPopInstruction(bool on) { hasPopInstruction_ = on; }
+  int PopMaterialCount() const { return static_cast<int>(popMaterials_.size()); }
+  void SetPopMaterialCount(int count);
+  void SetPopMaterial(std::shared_ptr<Material> material, int index);
+  std::shared_ptr<Material> GetPopMaterial(int index) const;
   // The texture drawn; none draws white.
   virtual const Texture* MainTexture() const;
 
@@ -91,6 +110,10 @@ class Graphic : public UIBehaviour {
   std::shared_ptr<Material> material_;
   int depth_ = -1;
   Color tint_ = Color::White();
+  std::shared_ptr<Material> maskMaterial_;  // the stencil-testing variant in use
+  const Material* maskBase_ = nullptr;      // the material it was made from
+  bool hasPopInstruction_ = false;
+  std::vector<std::shared_ptr<Material>> popMaterials_;
   Color fadeFrom_ = Color::White();
   Color fadeTo_ = Color::White();
   float fadeTime_ = 0;

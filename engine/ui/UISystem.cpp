@@ -8,12 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/IMaterialModifier.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -124,10 +126,11 @@ struct Builder {
   const Camera* camera;
   int depth = 0;
 
-  void Visit(GameObject* go, float alpha, int clip, bool isRoot) {
+  void Visit(GameObject* go, float alpha, int clip, int maskClip, bool isRoot) {
     if (!isRoot && !go->ActiveSelf()) return;
     Mask* mask = nullptr;
     bool rectMask = false;
+    bool modified = false;
     for (auto& c : go->Components()) {
       Component* comp = c.get();
       if (!isRoot) {
@@ -135,23 +138,36 @@ struct Builder {
       }
       if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && g->IsActiveAndEnabled())
         alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
-      if (auto* m = dynamic_cast<Mask*>(comp); m && m->IsActiveAndEnabled()) mask = m;
+      if (auto* m = dynamic_cast<Mask*>(comp); m && m->MaskEnabled()) mask = m;
       if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->IsActiveAndEnabled()) rectMask = true;
+      if (dynamic_cast<IMaterialModifier*>(comp)) modified = true;
     }
+    std::vector<Graphic*> graphics;
     for (auto& c : go->Components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->IsActiveAndEnabled()) continue;
       g->SetDepth(depth++);
-      bool draw = !(mask && !mask->showMaskGraphic);
-      batch->entries.push_back({Ptr<Graphic>(g), alpha, clip, draw});
+      batch->entries.push_back({Ptr<Graphic>(g), alpha, clip, maskClip, false});
+      graphics.push_back(g);
     }
-    if (mask || rectMask) {
-      Rect r = RectTransformUtility::ScreenRect(dynamic_cast<RectTransform*>(go->transform()), camera);
+    auto screenRect = [&] { return RectTransformUtility::ScreenRect(dynamic_cast<RectTransform*>(go->transform()), camera); };
+    if (rectMask) {
+      Rect r = screenRect();
       if (clip >= 0) r = Intersect(r, batch->clips[static_cast<size_t>(clip)]);
       batch->clips.push_back(r);
       clip = static_cast<int>(batch->clips.size()) - 1;
     }
-    for (GameObject* child : go->ChildObjects()) Visit(child, alpha, clip, false);
+    int childMaskClip = maskClip;
+    if (mask) {
+      Rect r = screenRect();
+      if (maskClip >= 0) r = Intersect(r, batch->clips[static_cast<size_t>(maskClip)]);
+      batch->clips.push_back(r);
+      childMaskClip = static_cast<int>(batch->clips.size()) - 1;
+    }
+    for (GameObject* child : go->ChildObjects()) Visit(child, alpha, clip, childMaskClip, false);
+    // What a material modifier set up to undo after the children.
+    if (modified)
+      for (Graphic* g : graphics) batch->entries.push_back({Ptr<Graphic>(g), alpha, clip, maskClip, true});
   }
 };
 
@@ -179,7 +195,7 @@ void UISystem::RebuildBatches() {
     Builder builder{&b, c->DrawsAsOverlay() ? nullptr : c->EventCamera()};
     GameObject* go = c->gameObject();
     float alpha = go->ParentObject() ? CanvasGroup::InheritedAlpha(go->ParentObject()) : 1.0f;
-    builder.Visit(go, alpha, -1, true);
+    builder.Visit(go, alpha, -1, -1, true);
     batches_.push_back(std::move(b));
   }
   dirty_ = false;
@@ -187,16 +203,31 @@ void UISystem::RebuildBatches() {
 
 void UISystem::DrawBatch(const Batch& b, DrawList& list, const Camera* camera, int layer, int order) {
   for (const Entry& e : b.entries) {
-    if (!e.graphic || !e.draw) continue;
+    if (!e.graphic) continue;
     UIDrawContext ctx;
     ctx.list = &list;
     ctx.camera = camera;
     ctx.alpha = e.alpha;
     ctx.clip = e.clip >= 0 ? &b.clips[static_cast<size_t>(e.clip)] : nullptr;
+    ctx.maskClip = e.maskClip >= 0 ? &b.clips[static_cast<size_t>(e.maskClip)] : nullptr;
     ctx.layer = layer;
     ctx.order = order;
     Graphic* g = e.graphic.Get();
-    RunGuarded([&] { g->Draw(ctx); });
+    RunGuarded([&] {
+      if (!e.pop) {
+        std::shared_ptr<Material> m = g->MaterialForRendering();
+        ctx.stencil = m ? m->stencil : StencilState{};
+        g->Draw(ctx);
+        return;
+      }
+      if (!g->HasPopInstruction()) return;
+      for (int i = 0; i < g->PopMaterialCount(); ++i) {
+        std::shared_ptr<Material> m = g->GetPopMaterial(i);
+        if (!m) continue;
+        ctx.stencil = m->stencil;
+        g->Draw(ctx);
+      }
+    });
   }
 }
 

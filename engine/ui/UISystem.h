@@ -25,8 +25,11 @@ class UISystem : public RuntimeService, public DrawSource {
   struct Entry {
     Ptr<Graphic> graphic;
     float alpha = 1;
-    int clip = -1;     // into Batch::clips
-    bool draw = true;  // false: takes hits but is not drawn (a hidden mask graphic)
+    int clip = -1;      // into Batch::clips: rect masks, which clip drawing and hits
+    int maskClip = -1;  // into Batch::clips: the box of the stencil masks above
+    // The graphic drawn again after its object's children with its pop
+    // materials (a mask clearing its stencil); not a hit target.
+    bool pop = false;
   };
   struct Batch {
     Ptr<Canvas> canvas;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "framework/core/FadeBook.h"
+#include "framework/core/TransformExtensions.h"
 
 using engine::NotNull;
 
@@ -30,6 +33,58 @@ engine::Vector2 UIExtensions::GetRectSize(engine::Graphic* graphic) {
 }
 float UIExtensions::GetRectWidth(engine::Graphic* graphic) { return GetRectSize(graphic).x; }
 float UIExtensions::GetRectHeight(engine::Graphic* graphic) { return GetRectSize(graphic).y; }
+
+namespace {
+FadeBook& Fades() {
+  static FadeBook book;
+  return book;
+}
+}  // namespace
+
+void UIExtensions::Init() {
+  _inObjectList.clear();
+  _outObjectList.clear();
+  Fades().Clear();
+}
+
+void UIExtensions::SwicthActiveFade(engine::CanvasGroup* group, bool isActive, float second) {
+  if (!engine::IsAlive(group)) return;
+  engine::GameObject* go = group->gameObject();
+  int id = go->GetInstanceID();
+  Fades().Supersede(id, _inObjectList, _outObjectList);
+  engine::Ptr<engine::CanvasGroup> held(group);
+  int ticket = Fades().NewTicket();
+  engine::Tween tween;
+  if (isActive) {
+    _inObjectList.push_back(id);
+    TransformExtensions::SetActiveSelf(go, true);
+    tween = engine::Tweens::Fade(group, 1, second).OnComplete([id, held, ticket] {
+      FadeBook::RemoveFirst(_inObjectList, id);
+      if (held) held->SetInteractable(true);
+      Fades().Forget(id, ticket);
+    });
+  } else {
+    group->SetInteractable(false);
+    _outObjectList.push_back(id);
+    tween = engine::Tweens::Fade(group, 0, second).OnComplete([id, held, ticket] {
+      if (held && !FadeBook::Contains(_inObjectList, id)) TransformExtensions::SetActiveSelf(held->gameObject(), false);
+      FadeBook::RemoveFirst(_outObjectList, id);
+      Fades().Forget(id, ticket);
+    });
+  }
+  Fades().Track(id, tween, isActive, ticket);
+}
+
+void UIExtensions::SwicthActiveOne(engine::CanvasGroup* group, bool isActive) {
+  NotNull(group);
+  engine::GameObject* go = group->gameObject();
+  int id = go->GetInstanceID();
+  // A fade cut short leaves a group that is now shown at full alpha.
+  if (Fades().Supersede(id, _inObjectList, _outObjectList) && isActive) group->SetAlpha(1);
+  FadeBook::RemoveFirst(_inObjectList, id);
+  FadeBook::RemoveFirst(_outObjectList, id);
+  TransformExtensions::SetActiveSelf(go, isActive);
+}
 
 void UIExtensions::SetOutlineEnabled(engine::CanvasGroup* group, bool isEnable) {
   // Outline effects are shadow effects too.

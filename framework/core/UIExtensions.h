@@ -1,9 +1,14 @@
 #pragma once
-// Alpha, sizes, dropdowns, text fields, grid layout and sprites of UI
-// elements. (The fades of canvas groups join this class with the tweens.)
+// Alpha, sizes, fades, dropdowns, text fields, grid layout and sprites of
+// UI elements.
+//
+// Fades of canvas groups keep two lists of the scene objects with a fade-in
+// or a fade-out pending, which fade completions read. The latest fade or
+// switch of a group wins: it ends the group's fade in flight first.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,28 @@ class UIExtensions {
   static engine::Vector2 GetRectSize(engine::Graphic* graphic);
   static float GetRectWidth(engine::Graphic* graphic);
   static float GetRectHeight(engine::Graphic* graphic);
+
+  // Fades the group in (on at once, alpha to 1, interactable at the end) or
+  // out (not interactable at once, alpha to 0, off at the end); an absent
+  // group does nothing.
+  static void SwicthActiveFade(engine::CanvasGroup* group, bool isActive, float second);
+  // Fades in exactly the element that is group, and fades the others out.
+  template <std::ranges::input_range Groups>
+  static void SwicthActiveFade(const Groups& groups, engine::CanvasGroup* group, float second) {
+    for (const auto& g : groups) SwicthActiveFade(ToGroup(g), ToGroup(g) == group, second);
+  }
+  // Turns exactly the element that is group on and the others off, at once,
+  // ending their pending fades.
+  template <std::ranges::input_range Groups>
+  static void SwicthActive(const Groups& groups, engine::CanvasGroup* group) {
+    for (const auto& g : groups) SwicthActiveOne(ToGroup(g), ToGroup(g) == group);
+  }
+  // Empties both fade lists (once at start-up, after the first scene loaded).
+  static void Init();
+
+  // Scene-object ids with a fade-in / fade-out pending, one entry per fade.
+  static inline std::vector<int> _inObjectList;
+  static inline std::vector<int> _outObjectList;
 
   static void SetOutlineEnabled(engine::CanvasGroup* group, bool isEnable);
   static void SetChildDropdownSize(engine::Behaviour* obj, float height);
@@ -58,6 +85,11 @@ class UIExtensions {
   static std::string FloatText(float value);
 
  private:
+  template <class G>
+  static engine::CanvasGroup* ToGroup(const G& g) {
+    return static_cast<engine::CanvasGroup*>(g);
+  }
+  static void SwicthActiveOne(engine::CanvasGroup* group, bool isActive);
   template <engine::NamedEnum E>
   static std::vector<E> SortedValues() {
     std::vector<E> v = engine::EnumValues<E>();

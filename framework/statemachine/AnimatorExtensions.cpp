@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/core/TransformExtensions.h"
 #include "framework/statemachine/Yield.h"
 
 using engine::Animator;
@@ -15,17 +16,11 @@ Animator* Need(Animator* animator) {
   return animator;
 }
 
-// Writes the object's own active flag only when it differs, so its
-// activation handling runs only on a real change.
-void SetActiveSelf(engine::GameObject* obj, bool isActive) {
-  if (obj->ActiveSelf() != isActive) obj->SetActive(isActive);
-}
-
 }  // namespace
 
 void AnimatorExtensions::In(Animator* animator) {
   Need(animator);
-  SetActiveSelf(animator->gameObject(), true);
+  TransformExtensions::SetActiveSelf(animator->gameObject(), true);
   animator->ResetTrigger(Out_Hash);
   animator->SetTrigger(In_Hash);
 }
@@ -60,7 +55,7 @@ Routine AnimatorExtensions::OutWait(Animator* animator, bool isDisable) {
   Out(animator);
   engine::Ptr<Animator> held(animator);
   co_yield Yield::Wait(0.3f);
-  if (isDisable) SetActiveSelf(Need(held.Get())->gameObject(), false);
+  if (isDisable) TransformExtensions::SetActiveSelf(Need(held.Get())->gameObject(), false);
 }
 
 bool AnimatorExtensions::IsAnimationEnd_Time(Animator* animator) {
