@@ -153,3 +153,37 @@ TEST_F(LoadFlow, WithoutThePresetNothingIsLoadedOrWrittenAndTheLoadStillEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own content holds the preset at the manager's address.
+class ContentPreset : public tw::test::UserDataTest {};
+
+TEST_F(ContentPreset, TheGamesContentGivesEveryDefaultRecord) {
+  ASSERT_TRUE(engine::AssetStore::Current()->Open(TW_CONTENT_DIR));
+  UserDataManager* manager = UserDataManager::Ins();
+  bool done = false;
+  manager->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
+    co_yield manager->Load();
+    done = true;
+  }));
+  for (int frame = 0; frame < 100 && !done; ++frame) Step();
+  ASSERT_TRUE(done);
+  const std::shared_ptr<UserDatas::UserDataPreset>& preset = manager->DefaultUserData();
+  ASSERT_NE(preset, nullptr);
+  EXPECT_NE(preset->Actor, nullptr);
+  EXPECT_NE(preset->Config, nullptr);
+  EXPECT_NE(preset->Statistics, nullptr);
+  EXPECT_NE(preset->Unlock, nullptr);
+  EXPECT_NE(preset->SongData, nullptr);
+  EXPECT_NE(preset->ScoreResult, nullptr);
+  EXPECT_NE(preset->SongStatistics, nullptr);
+  EXPECT_NE(preset->ActorStatus, nullptr);
+  EXPECT_NE(preset->ActorPair, nullptr);
+  EXPECT_NE(preset->MapStatus, nullptr);
+  EXPECT_TRUE(UserData::IsInitialized());
+  EXPECT_EQ(UserData::Statistics()->RanchCount, 1);
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
