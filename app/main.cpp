@@ -13,12 +13,21 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/audio/SE_Common.h"
+#include "flow/audio/SystemVoice.h"
+#include "flow/audio/VoiceVolumeSource.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogSounds.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
 #include "play/rating/RatingManager.h"
+#include "save/SaveHooks.h"
+#include "save/online/AnalyticsUtil.h"
+#include "save/online/RemoteConfigManager.h"
+#include "save/result/ResultFiles.h"
+#include "save/result/ResultRating.h"
+#include "save/userdata/UserData.h"
+#include "save/userdata/UserDataManager.h"
 
 namespace {
 
@@ -90,6 +99,32 @@ std::string FramePath(const std::string& path, int frame) {
   return path.substr(0, dot) + "-" + std::to_string(frame) + path.substr(dot);
 }
 
+// The save layer's links to the layers above it: the rating formulas and the
+// saved best results the rating reads, the navigator voice's sheet and volume.
+void InstallSaveLayer() {
+  UserDatas::SaveHooks::Install();
+  UserDatas::ResultRating::Install(
+      [](float score, float level, ID::RankID rank, ID::PlayStateID state) {
+        return RatingManager::GetRating(score, level, rank, state);
+      },
+      [](float score, float level, ID::RankID rank, ID::PlayStateID state) {
+        return RatingManager::GetAchivement(score, level, rank, state);
+      });
+  RatingManager::SetResultLookup(
+      [](ID::SongID song, ID::DifficultID difficulty) -> std::optional<RatingManager::SavedResult> {
+        auto result = UserDatas::ResultFiles::Ins().Load(UserDatas::ResultKey(song, difficulty), false);
+        if (!result) return std::nullopt;
+        return RatingManager::SavedResult{result->Score, result->StatusID};
+      });
+  UserDataManager::SetSystemVoiceLoader(
+      [](ID::SystemVoiceSkinID skin) { return SystemVoice::LoadSystemVoiceCue(skin); });
+  Sound::VoiceVolumeSource::SetLookup([] {
+    UserDatas::ConfigData* config = UserData::Config();
+    return config ? config->Game.VoiceVolume : 1.0f;
+  });
+  RemoteConfigManager::Ins();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +171,11 @@ int main(int argc, char** argv) {
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title. Its steps in the layers
   // above the flow are installed first.
+  InstallSaveLayer();
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
+  StartupSteps::UserDataLoad = [] { return UserDataManager::Ins()->Load(); };
+  StartupSteps::UserDataReload = [] { return UserDataManager::Ins()->Reload(); };
+  StartupSteps::SendApplicationLanch = [] { AnalyticsUtil::SendApplicationLanch(); };
   StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
   DialogSounds::PlayPositive = [] { SE_Common::PlayPositive(); };
   DialogSounds::PlayNegative = [] { SE_Common::PlayNegative(); };
