@@ -12,9 +12,22 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "flow/audio/SE_Common.h"
+#include "flow/audio/SystemVoice.h"
+#include "flow/audio/VoiceVolumeSource.h"
+#include "flow/audio/SoundManager.h"
+#include "flow/dialog/DialogSounds.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
+#include "masterdata/id/MasterDataStartup.h"
 #include "play/rating/RatingManager.h"
+#include "save/SaveHooks.h"
+#include "save/online/AnalyticsUtil.h"
+#include "save/online/RemoteConfigManager.h"
+#include "save/result/ResultFiles.h"
+#include "save/result/ResultRating.h"
+#include "save/userdata/UserData.h"
+#include "save/userdata/UserDataManager.h"
 
 namespace {
 
@@ -86,6 +99,32 @@ std::string FramePath(const std::string& path, int frame) {
   return path.substr(0, dot) + "-" + std::to_string(frame) + path.substr(dot);
 }
 
+// The save layer's links to the layers above it: the rating formulas and the
+// saved best results the rating reads, the navigator voice's sheet and volume.
+void InstallSaveLayer() {
+  UserDatas::SaveHooks::Install();
+  UserDatas::ResultRating::Install(
+      [](float score, float level, ID::RankID rank, ID::PlayStateID state) {
+        return RatingManager::GetRating(score, level, rank, state);
+      },
+      [](float score, float level, ID::RankID rank, ID::PlayStateID state) {
+        return RatingManager::GetAchivement(score, level, rank, state);
+      });
+  RatingManager::SetResultLookup(
+      [](ID::SongID song, ID::DifficultID difficulty) -> std::optional<RatingManager::SavedResult> {
+        auto result = UserDatas::ResultFiles::Ins().Load(UserDatas::ResultKey(song, difficulty), false);
+        if (!result) return std::nullopt;
+        return RatingManager::SavedResult{result->Score, result->StatusID};
+      });
+  UserDataManager::SetSystemVoiceLoader(
+      [](ID::SystemVoiceSkinID skin) { return SystemVoice::LoadSystemVoiceCue(skin); });
+  Sound::VoiceVolumeSource::SetLookup([] {
+    UserDatas::ConfigData* config = UserData::Config();
+    return config ? config->Game.VoiceVolume : 1.0f;
+  });
+  RemoteConfigManager::Ins();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,19 +150,35 @@ int main(int argc, char** argv) {
       engine::Log::Warning("tarnwick: no window could be opened; drawing off-screen");
     }
   }
+  // The master data first: every table, per-value asset and settings asset.
+  // The game must not run without its tables.
+  if (!ID::MasterDataStartup::Run(runtime).Succeeded()) {
+    engine::Log::Error("tarnwick: start-up stopped: the master data could not be loaded");
+    return 1;
+  }
+  // Frames given on the command line count from the end of the start-up.
+  const int startFrames = engine::Time::FrameCount();
+
   if (!options.screenshotFrames.empty()) {
     std::string path = options.screenshot.empty() ? std::string("screenshot.png") : options.screenshot;
     for (int f : options.screenshotFrames) {
       if (f < 1 || (options.frames >= 0 && f > options.frames))
         engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
-      render.CaptureAtFrame(f, FramePath(path, f));
+      render.CaptureAtFrame(startFrames + f, FramePath(path, f));
     }
   }
 
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title. Its steps in the layers
   // above the flow are installed first.
+  InstallSaveLayer();
+  StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
+  StartupSteps::UserDataLoad = [] { return UserDataManager::Ins()->Load(); };
+  StartupSteps::UserDataReload = [] { return UserDataManager::Ins()->Reload(); };
+  StartupSteps::SendApplicationLanch = [] { AnalyticsUtil::SendApplicationLanch(); };
   StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
+  DialogSounds::PlayPositive = [] { SE_Common::PlayPositive(); };
+  DialogSounds::PlayNegative = [] { SE_Common::PlayNegative(); };
   if (!FlowStartup::Start()) {
     engine::Log::Error("tarnwick: the first scene could not be loaded");
     return 1;

@@ -47,7 +47,9 @@ void PictureID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOr
     StoredInfos()[static_cast<std::size_t>(IntValue())] =
         isUseOriginal ? info : std::make_shared<::ID::PictureInfo>(*info);
   } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
+    // Which asset and which value, so that a bad asset can be found.
+    engine::Log::Error("ID.PictureInfo \"" + idso->EnumName() + "\" (value " + std::to_string(IntValue()) +
+                       ") is not installed: " + e.what());
   }
 }
 

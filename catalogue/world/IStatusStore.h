@@ -9,6 +9,7 @@
 #include "catalogue/world/IItemStatus.h"
 #include "catalogue/world/IMapStatus.h"
 #include "catalogue/world/IOrdealStatus.h"
+#include "catalogue/world/IRewardStatus.h"
 #include "catalogue/world/ITpProductStatus.h"
 #include "catalogue/world/IUnlockData.h"
 #include "engine/core/TypeInfo.h"
@@ -19,6 +20,7 @@ class EventID;
 class ItemID;
 class MapID;
 class OrdealID;
+class RewardID;
 class TpProductID;
 }  // namespace ID
 
@@ -36,6 +38,7 @@ class IStatusStore {
   virtual IEventStatus* LoadEventStatus(ID::EventID id) = 0;
   virtual IMapStatus* LoadMapStatus(ID::MapID id) = 0;
   virtual IOrdealStatus* LoadOrdealStatus(ID::OrdealID id) = 0;
+  virtual IRewardStatus* LoadRewardStatus(ID::RewardID id) = 0;
   virtual IItemStatus* LoadItemStatus(ID::ItemID id) = 0;
   virtual ITpProductStatus* LoadTpProductStatus(ID::TpProductID id) = 0;
   // Writes the cached status record of the item to its file.

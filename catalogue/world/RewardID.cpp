@@ -1,7 +1,9 @@
-// Granting a reward (ID::RewardID::OnAchived).
+// The members of ID::RewardID beyond the pattern: saved state, granting
+// (OnAchived) and the picture.
 #include "masterdata/ids/RewardID.h"
 
 #include "catalogue/world/IStatusStore.h"
+#include "catalogue/world/SpriteLoad.h"
 #include "engine/core/Log.h"
 #include "masterdata/ids/ActorID.h"
 #include "masterdata/ids/DifficultID.h"
@@ -10,6 +12,19 @@
 #include "masterdata/ids/SongID.h"
 
 namespace ID {
+namespace {
+
+// The difficulty whose jacket the reward shows: the last listed, Easy for none.
+DifficultID JacketDifficulty(const std::vector<DifficultID>& difficulties) {
+  return difficulties.empty() ? DifficultID::Easy : difficulties.back();
+}
+
+}  // namespace
+
+UserDatas::IRewardStatus* RewardID::Status() const {
+  UserDatas::IStatusStore* store = UserDatas::IStatusStore::Installed();
+  return store ? store->LoadRewardStatus(*this) : nullptr;
+}
 
 void RewardID::OnAchived(RewardID id) {
   UserDatas::IStatusStore* store = UserDatas::IStatusStore::Installed();
@@ -43,6 +58,25 @@ void RewardID::OnAchived(RewardID id) {
     }
     status->IncrementCount(entry.ItemID, entry.Count);
     store->SaveItemStatus(entry.ItemID);
+  }
+}
+
+engine::Routine RewardID::LoadSprite() const {
+  ID::SongID song = SongID();
+  if (!song.IsValid()) return LoadSpriteOnce(std::nullopt);
+  return LoadSpriteOnce(song.GetJacketAddress(JacketDifficulty(DifficultIDs())));
+}
+
+std::shared_ptr<engine::Sprite> RewardID::GetSprite() const {
+  switch (RewardTypeID().Value) {
+    case RewardTypeID::Enum::Actor:
+      return ActorID().GetSprite(0, 0);
+    case RewardTypeID::Enum::Song:
+      return SongID().GetJacket();
+    case RewardTypeID::Enum::Difficulty:
+      return SongID().GetJacket(JacketDifficulty(DifficultIDs()));
+    default:
+      return nullptr;
   }
 }
 

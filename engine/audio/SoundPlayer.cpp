@@ -92,7 +92,9 @@ Playback SoundPlayer::Start() {
   if (index < 0) return {};
   const CueInfo& cue = sheet_->Cues()[static_cast<size_t>(index)];
   const CueSource& src = sheet_->SourceAt(index);
-  const bool loop = loop_.value_or(cue.loop);
+  // The loop override is for sounds: a silent cue stops the player, so it must
+  // end even on a player that loops its music.
+  const bool loop = cue.file.empty() ? cue.loop : loop_.value_or(cue.loop);
 
   auto state = std::make_shared<PlaybackState>();
   state->id = core->nextId++;

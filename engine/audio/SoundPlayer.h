@@ -46,7 +46,8 @@ class SoundPlayer {
   void SetPitch(float cents) { pitch_ = cents; }
   // Direction of the sound around the listener in degrees: 0 ahead, 90 right, -90 left.
   void SetPan3dAngle(float degrees) { panAngle_ = degrees; }
-  // Plays the cue as a loop, or not, whatever its sheet says.
+  // Plays the cue as a loop, or not, whatever its sheet says (cues with a
+  // sound only: a silent cue keeps its own setting).
   void Loop(bool loop) { loop_ = loop; }
   // Control parameters (0 to 1) by id or by their name in the project
   // configuration; a cue may tie its speed to one (see docs/ENGINE.md).

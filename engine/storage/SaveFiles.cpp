@@ -70,7 +70,7 @@ std::shared_ptr<const json> Document(Library& lib, std::string_view path) {
   try {
     text = FileSystem::ReadAll(full);
   } catch (const StorageException& e) {
-    throw SaveFileBrokenException("save file " + Quoted(path) + " cannot be read: " + e.what());
+    throw SaveFileUnreadableException("save file " + Quoted(path) + " cannot be read: " + e.what());
   }
   if (!text) return nullptr;
   auto document = std::make_shared<json>();

@@ -27,6 +27,12 @@ struct SaveFileBrokenException : StorageException {
   using StorageException::StorageException;
 };
 
+// The file exists but reading it failed (an I/O error, not its content): a
+// kind of broken file, told apart so that callers can say which it was.
+struct SaveFileUnreadableException : SaveFileBrokenException {
+  using SaveFileBrokenException::SaveFileBrokenException;
+};
+
 // Writing failed; the previous file, if any, is left as it was.
 struct StorageWriteException : StorageException {
   using StorageException::StorageException;

@@ -160,4 +160,7 @@ void AssetsCache::InstallLookup() {
   ID::CachedAssets::SetLookup([](std::string_view address, const engine::TypeInfo& type) {
     return Find(KeyOf(std::string(address), type));
   });
+  ID::CachedAssets::SetLoader([](std::string_view address, const engine::TypeInfo& type) {
+    return LoadWaitKeys({std::string(address)}, type, {}, {});
+  });
 }

@@ -118,7 +118,7 @@ class AssetsCache {
                                       std::function<void()> compAct, Arrival partAct);
   static engine::GameObject* InstantiateTemplate(const std::string& address, engine::Transform* parent);
 
-  // Hands the cache to the master data (ID::CachedAssets).
+  // Hands the cache's lookup and load to the master data (ID::CachedAssets).
   static void InstallLookup();
 };
 

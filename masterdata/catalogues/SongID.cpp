@@ -97,17 +97,19 @@ void SongID::SetRecord(const std::shared_ptr<IValsetIDSO>& idso, bool isUseOrigi
   if (!idso) return;
   const IValsetIDSO& asset = *idso;
   if (typeid(asset) != typeid(::ID::SongInfo)) return;
+  // Which asset and which value, so that a bad asset can be found.
+  auto refused = [&](const std::string& why) {
+    engine::Log::Info("ID.SongInfo \"" + idso->EnumName() + "\" (value " + std::to_string(IntValue()) +
+                      ") is not installed: " + why);
+  };
   try {
     auto info = std::dynamic_pointer_cast<::ID::SongInfo>(idso);
-    if (!isUseOriginal) info = std::make_shared<::ID::SongInfo>(*info);
     auto& infos = InfoArray();
-    if (IntValue() < 0 || static_cast<std::size_t>(IntValue()) >= infos.size()) {
-      engine::Log::Info("");
-      return;
-    }
+    if (IntValue() < 0 || static_cast<std::size_t>(IntValue()) >= infos.size()) return refused("it names no song");
+    if (!isUseOriginal) info = std::make_shared<::ID::SongInfo>(*info);
     infos[static_cast<std::size_t>(IntValue())] = std::move(info);
-  } catch (const std::exception&) {
-    engine::Log::Info("");
+  } catch (const std::exception& e) {
+    refused(e.what());
   }
 }
 

@@ -6,7 +6,8 @@
 namespace ID {
 
 IDTypeInfo::IDTypeInfo(std::string stem, std::int32_t count, NamesFn names, EnumTableFn enumTable,
-                       std::vector<InterfaceImpl> interfaces, RecordTypeFn recordType, SetInfoFn setInfo)
+                       std::vector<InterfaceImpl> interfaces, RecordTypeFn recordType, SetInfoFn setInfo,
+                       TableFn table)
     : stem_(std::move(stem)),
       fullName_("ID." + stem_ + "ID"),
       enumTypeName_(fullName_ + "+Enum"),
@@ -15,7 +16,8 @@ IDTypeInfo::IDTypeInfo(std::string stem, std::int32_t count, NamesFn names, Enum
       enumTable_(enumTable),
       interfaces_(std::move(interfaces)),
       recordType_(recordType),
-      setInfo_(setInfo) {}
+      setInfo_(setInfo),
+      table_(table) {}
 
 bool IDTypeInfo::Implements(const InterfaceInfo& iface) const {
   for (const InterfaceImpl& impl : interfaces_)
@@ -36,5 +38,7 @@ const engine::TypeInfo* IDTypeInfo::RecordType() const { return recordType_ ? &r
 void IDTypeInfo::SetInfo(const std::shared_ptr<IRecord>& obj, bool isUseOriginal) const {
   if (setInfo_) setInfo_(obj, isUseOriginal);
 }
+
+std::shared_ptr<IRecord> IDTypeInfo::InstalledTable() const { return table_ ? table_() : nullptr; }
 
 }  // namespace ID

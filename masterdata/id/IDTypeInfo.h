@@ -26,9 +26,11 @@ class IDTypeInfo {
   using EnumTableFn = const engine::EnumTable& (*)();
   using RecordTypeFn = const engine::TypeInfo& (*)();
   using SetInfoFn = void (*)(const std::shared_ptr<IRecord>&, bool);
+  using TableFn = std::shared_ptr<IRecord> (*)();
 
   IDTypeInfo(std::string stem, std::int32_t count, NamesFn names, EnumTableFn enumTable,
-             std::vector<InterfaceImpl> interfaces, RecordTypeFn recordType = nullptr, SetInfoFn setInfo = nullptr);
+             std::vector<InterfaceImpl> interfaces, RecordTypeFn recordType = nullptr, SetInfoFn setInfo = nullptr,
+             TableFn table = nullptr);
   IDTypeInfo(const IDTypeInfo&) = delete;
   IDTypeInfo& operator=(const IDTypeInfo&) = delete;
 
@@ -58,6 +60,8 @@ class IDTypeInfo {
   const engine::TypeInfo* RecordType() const;
   // SetInfo of the type; does nothing for a type without a table.
   void SetInfo(const std::shared_ptr<IRecord>& obj, bool isUseOriginal) const;
+  // The installed table (Original); none for a type without a table or before one is installed.
+  std::shared_ptr<IRecord> InstalledTable() const;
 
  private:
   std::string stem_;
@@ -69,19 +73,22 @@ class IDTypeInfo {
   std::vector<InterfaceImpl> interfaces_;
   RecordTypeFn recordType_;
   SetInfoFn setInfo_;
+  TableFn table_;
 };
 
 template <class T>
 std::unique_ptr<IDTypeInfo> IDTypeInfo::Make(std::string stem, std::vector<InterfaceImpl> interfaces) {
   RecordTypeFn recordType = nullptr;
   SetInfoFn setInfo = nullptr;
+  TableFn table = nullptr;
   if constexpr (requires { typename T::RecordsClass; }) {
     recordType = &T::RecordType;
     setInfo = &T::SetInfo;
+    table = []() -> std::shared_ptr<IRecord> { return T::Original; };
   }
   EnumTableFn enumTable = [] () -> const engine::EnumTable& { return engine::EnumTableOf<typename T::Enum>(); };
   return std::make_unique<IDTypeInfo>(std::move(stem), T::Count(), &T::EnumNames, enumTable, std::move(interfaces),
-                                      recordType, setInfo);
+                                      recordType, setInfo, table);
 }
 
 }  // namespace ID

@@ -11,6 +11,8 @@
 
 #include "tools/contentgen/Picture.h"
 #include "tools/contentgen/Synth.h"
+#include "tools/idgen/Schema.h"
+#include "tools/idgen/ValueNames.h"
 
 namespace contentgen {
 
@@ -19,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-enum class Action { Copy, Draw, Synthesise, Rules, Ignore };
+enum class Action { Copy, Draw, Synthesise, Expand, Manifest, Rules, Ignore };
 
 struct Kind {
   const char* suffix;
@@ -31,12 +33,16 @@ struct Kind {
 // charts by tools/chartbaker, whose output folder is another source.
 const Kind kKinds[] = {
     {".picture.json", "Sprite", Action::Draw},  {".notes.json", "", Action::Synthesise},
+    {".table.json", "$type", Action::Expand},
     {".layout.json", "Layout", Action::Copy},   {".asset.json", "$type", Action::Copy},
     {".font.json", "Font", Action::Copy},       {".atlas.json", "SpriteAtlas", Action::Copy},
     {".scene.json", "", Action::Copy},          {"_Edit.json", "", Action::Ignore},
     {".json", "TextAsset", Action::Copy},
     {".txt", "TextAsset", Action::Copy},        {".csv", "TextAsset", Action::Copy},
     {".bytes", "TextAsset", Action::Copy},      {".md", "", Action::Ignore},
+    // Sound manifests: read by the sound system by path, not through the catalog.
+    {".acf", "", Action::Manifest},             {".acb", "", Action::Manifest},
+    {".awb", "", Action::Manifest},
 };
 
 const Kind* KindOf(const std::string& fileName) {
@@ -81,8 +87,8 @@ struct FolderRules {
 
 class Builder {
  public:
-  Builder(std::vector<fs::path> sources, fs::path out, std::vector<std::string>& errors)
-      : sources_(std::move(sources)), out_(std::move(out)), errors_(errors) {}
+  Builder(std::vector<fs::path> sources, fs::path out, fs::path schemas, std::vector<std::string>& errors)
+      : sources_(std::move(sources)), out_(std::move(out)), schemas_(std::move(schemas)), errors_(errors) {}
 
   bool Run() {
     std::vector<fs::path> files;
@@ -104,6 +110,7 @@ class Builder {
     std::sort(files.begin(), files.end());  // catalog order is path order
     for (const fs::path& rel : files) Process(rel);
     CheckDuplicates();
+    CheckManifests();
     if (!errors_.empty()) return false;
     std::sort(scenes_.begin(), scenes_.end());
     json scenes = json::array();
@@ -226,7 +233,7 @@ class Builder {
       return;
     }
     json doc;
-    if (std::string_view(kind->suffix).ends_with(".json")) {
+    if (std::string_view(kind->suffix).ends_with(".json") || kind->action == Action::Manifest) {
       doc = json::parse(text, nullptr, false);
       if (doc.is_discarded()) {
         Fail(where + ": not valid JSON");
@@ -258,6 +265,25 @@ class Builder {
         if (auto s = doc.find("sprite"); s != doc.end() && s->is_object()) settings = *s;
         break;
       }
+      case Action::Expand: {
+        std::string error;
+        json table;
+        if (!ExpandTable(doc, table, error)) {
+          Fail(where + ": " + error);
+          return;
+        }
+        outputRel = (rel.parent_path() / (stem + ".asset.json")).generic_string();
+        if (!WriteText(out_ / outputRel, table.dump(1) + "\n")) Fail(where + ": cannot write the table");
+        break;
+      }
+      case Action::Manifest:
+        if (!doc.is_object()) {
+          Fail(where + ": a sound manifest is a JSON object");
+          return;
+        }
+        if (!WriteText(out_ / rel, text)) Fail(where + ": cannot write the copy");
+        manifests_.push_back({rel, doc});
+        return;
       case Action::Synthesise: {
         Sound sound;
         std::string error;
@@ -290,6 +316,98 @@ class Builder {
     assets_.push_back(std::move(entry));
   }
 
+  // The value names of an ID type, from its schema file; none (and error) when unknown.
+  const std::vector<std::string>* ValueNames(const std::string& idType, std::string& error) {
+    if (auto it = names_.find(idType); it != names_.end()) return &it->second;
+    if (schemas_.empty()) {
+      error = "tables need the schema folder of the ID types";
+      return nullptr;
+    }
+    std::string text;
+    if (idType.find_first_of("/\\.") != std::string::npos || !ReadText(schemas_ / (idType + ".json"), text)) {
+      error = "\"" + idType + "\" is no ID type with a schema";
+      return nullptr;
+    }
+    json schema = json::parse(text, nullptr, false);
+    if (schema.is_discarded() || !schema.is_object()) {
+      error = "the schema of " + idType + " is not a JSON object";
+      return nullptr;
+    }
+    try {
+      return &names_.emplace(idType, idgen::ExpandValueNames(idType + ".json", schema)).first->second;
+    } catch (const idgen::SchemaError& e) {
+      error = e.what();
+      return nullptr;
+    }
+  }
+
+  // A record table written by the rows it has something to say about:
+  //   {"$type": "ID.SongRecords", "id": "SongID", "default": {...},
+  //    "rows": {"u000": {...}, "u001": null}, "invalid": {...}}
+  // becomes {"$type", "Records": [one row per value of the ID type], "InvalidRecord"}.
+  // A named row is the default with the row's keys laid over it; null is an
+  // empty row; every value without a row gets the default.
+  bool ExpandTable(const json& doc, json& out, std::string& error) {
+    auto id = doc.find("id");
+    if (id == doc.end() || !id->is_string()) {
+      error = "a table names its ID type in \"id\"";
+      return false;
+    }
+    const std::vector<std::string>* names = ValueNames(id->get<std::string>(), error);
+    if (!names) return false;
+    json base = json::object();
+    if (auto d = doc.find("default"); d != doc.end()) {
+      if (!d->is_object()) {
+        error = "\"default\" must be an object";
+        return false;
+      }
+      base = *d;
+    }
+    json rows = json::object();
+    if (auto r = doc.find("rows"); r != doc.end()) {
+      if (!r->is_object()) {
+        error = "\"rows\" must be an object of value names";
+        return false;
+      }
+      rows = *r;
+    }
+    std::map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < names->size(); ++i) index.emplace((*names)[i], i);
+    std::vector<json> records(names->size(), base);
+    for (auto& [name, row] : rows.items()) {
+      auto at = index.find(name);
+      if (at == index.end()) {
+        error = "\"" + name + "\" is no value of " + id->get<std::string>();
+        return false;
+      }
+      if (row.is_null()) {
+        records[at->second] = nullptr;
+      } else if (row.is_object()) {
+        records[at->second] = base;
+        records[at->second].update(row);
+      } else {
+        error = "row \"" + name + "\" must be an object or null";
+        return false;
+      }
+    }
+    for (auto& [key, value] : doc.items())
+      if (key != "$type" && key != "id" && key != "default" && key != "rows" && key != "invalid") {
+        error = "unknown key \"" + key + "\" in a table";
+        return false;
+      }
+    out = json::object();
+    out["$type"] = doc["$type"];
+    out["Records"] = json(records);
+    if (auto inv = doc.find("invalid"); inv != doc.end()) {
+      if (!inv->is_object() && !inv->is_null()) {
+        error = "\"invalid\" must be an object or null";
+        return false;
+      }
+      out["InvalidRecord"] = *inv;
+    }
+    return true;
+  }
+
   void CheckDuplicates() {
     std::set<std::pair<std::string, std::string>> seen;
     for (const json& e : assets_)
@@ -302,6 +420,44 @@ class Builder {
         Fail("two packed resources have the path '" + e["path"].get<std::string>() + "'");
   }
 
+  // A cue sheet's sounds and a stream bank's files lie beside it; each must be
+  // one the build made, so a sheet never names a sound that is not there.
+  void CheckManifests() {
+    for (const auto& [rel, doc] : manifests_) {
+      const std::string where = rel.generic_string();
+      auto named = [&](const json& file, const std::string& what) {
+        if (!file.is_string()) return Fail(where + ": " + what + " is not a file name");
+        fs::path target = (rel.parent_path() / file.get<std::string>()).lexically_normal();
+        std::error_code ec;
+        if (target.empty() || *target.begin() == ".." || !fs::is_regular_file(out_ / target, ec))
+          return Fail(where + ": " + what + " names " + file.get<std::string>() + ", which the build does not make");
+        return true;
+      };
+      if (rel.extension() == ".acb") {
+        auto cues = doc.find("cues");
+        if (cues == doc.end() || !cues->is_array()) {
+          Fail(where + ": a cue sheet needs \"cues\"");
+          continue;
+        }
+        for (const json& cue : *cues) {
+          if (!cue.is_object()) {
+            Fail(where + ": a cue is a JSON object");
+            continue;
+          }
+          const std::string name = cue.value("name", std::string("?"));
+          if (auto f = cue.find("file"); f != cue.end()) named(*f, "cue " + name);
+        }
+      } else if (rel.extension() == ".awb") {
+        auto files = doc.find("files");
+        if (files == doc.end() || !files->is_array()) {
+          Fail(where + ": a stream bank needs \"files\"");
+          continue;
+        }
+        for (const json& f : *files) named(f, "the stream bank");
+      }
+    }
+  }
+
   // The file in whichever source folder holds it.
   fs::path SourceOf(const fs::path& rel) const {
     auto it = rootOf_.find(rel.generic_string());
@@ -309,23 +465,26 @@ class Builder {
   }
 
   std::vector<fs::path> sources_;
-  fs::path out_;
+  fs::path out_, schemas_;
   std::map<std::string, fs::path> rootOf_;
   std::vector<std::string>& errors_;
+  std::map<std::string, std::vector<std::string>> names_;
   std::map<std::string, FolderRules> rules_;
   json assets_ = json::array();
   json resources_ = json::array();
   std::vector<std::pair<std::string, std::string>> scenes_;
+  std::vector<std::pair<fs::path, json>> manifests_;
 };
 
 }  // namespace
 
-bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors) {
-  return BuildContent(std::vector<std::string>{sourceDir}, outDir, errors);
+bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::vector<std::string>& errors,
+                  const std::string& schemaDir) {
+  return BuildContent(std::vector<std::string>{sourceDir}, outDir, errors, schemaDir);
 }
 
 bool BuildContent(const std::vector<std::string>& sourceDirs, const std::string& outDir,
-                  std::vector<std::string>& errors) {
+                  std::vector<std::string>& errors, const std::string& schemaDir) {
   fs::path out(outDir);
   fs::path staging = out;
   staging += ".new";
@@ -341,7 +500,7 @@ bool BuildContent(const std::vector<std::string>& sourceDirs, const std::string&
     errors.push_back("no source folder");
     return false;
   }
-  if (!Builder(std::move(sources), staging, errors).Run()) {
+  if (!Builder(std::move(sources), staging, schemaDir, errors).Run()) {
     fs::remove_all(staging, ec);
     return false;
   }

@@ -64,6 +64,7 @@ void FakeStatusStore::FillAll() {
   for (int i = 0; i < ID::EventID::Count(); ++i) events[i];
   for (int i = 0; i < ID::MapID::Count(); ++i) maps[i];
   for (int i = 0; i < ID::OrdealID::Count(); ++i) ordeals[i];
+  for (int i = 0; i < ID::RewardID::Count(); ++i) rewards[i];
   for (int i = 0; i < ID::ItemID::Count(); ++i) items[i];
   for (int i = 0; i < ID::TpProductID::Count(); ++i) products[i];
 }

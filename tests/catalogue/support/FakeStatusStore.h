@@ -17,6 +17,7 @@
 #include "masterdata/ids/MapID.h"
 #include "masterdata/ids/MiscLockID.h"
 #include "masterdata/ids/OrdealID.h"
+#include "masterdata/ids/RewardID.h"
 #include "masterdata/ids/SongID.h"
 #include "masterdata/ids/TpProductID.h"
 
@@ -39,6 +40,11 @@ struct FakeOrdealStatus : UserDatas::IOrdealStatus {
   std::int32_t ChallengesCount = 0;
   ID::OrdealStateID GetStatusID() const override { return StatusID; }
   std::int32_t GetChallengesCount() const override { return ChallengesCount; }
+};
+
+struct FakeRewardStatus : UserDatas::IRewardStatus {
+  ID::RewardStateID StatusID = ID::RewardStateID::NoAchived;
+  ID::RewardStateID GetStatusID() const override { return StatusID; }
 };
 
 // Counts as the save record's IncrementCount does: never below 0, owned once
@@ -96,6 +102,7 @@ class FakeStatusStore : public UserDatas::IStatusStore {
   UserDatas::IEventStatus* LoadEventStatus(ID::EventID id) override { return Find(events, id); }
   UserDatas::IMapStatus* LoadMapStatus(ID::MapID id) override { return Find(maps, id); }
   UserDatas::IOrdealStatus* LoadOrdealStatus(ID::OrdealID id) override { return Find(ordeals, id); }
+  UserDatas::IRewardStatus* LoadRewardStatus(ID::RewardID id) override { return Find(rewards, id); }
   UserDatas::IItemStatus* LoadItemStatus(ID::ItemID id) override { return Find(items, id); }
   UserDatas::ITpProductStatus* LoadTpProductStatus(ID::TpProductID id) override { return Find(products, id); }
   void SaveItemStatus(ID::ItemID id) override { itemSaves.push_back(id.IntValue()); }
@@ -108,6 +115,7 @@ class FakeStatusStore : public UserDatas::IStatusStore {
   std::map<int, FakeEventStatus> events;
   std::map<int, FakeMapStatus> maps;
   std::map<int, FakeOrdealStatus> ordeals;
+  std::map<int, FakeRewardStatus> rewards;
   std::map<int, FakeItemStatus> items;
   std::map<int, FakeTpProductStatus> products;
   std::vector<int> itemSaves;

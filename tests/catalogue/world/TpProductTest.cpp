@@ -225,6 +225,7 @@ TEST(ProductKinds, NamesOfTheThreeVocabularies) {
   ExpectNames<ID::ProductStockTypeID>({{0, "FirstTimeOnly"}, {1, "Limited"}, {2, "Unlimited"}, {3, "Invalid (3)"}});
   ExpectNames<ID::ProductStateID>(
       {{0, "Dummy"}, {1, "NotForSale"}, {2, "ForSale"}, {3, "Purchased"}, {4, "Secret"}, {5, "Invalid (5)"}});
+  ExpectParses<ID::ProductStateID>({{"Secret", 4}, {"secret", -1}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
@@ -24,11 +25,18 @@ class GeneratedContentTest : public tw::test::RuntimeTest {
 TEST_F(GeneratedContentTest, EveryCatalogAssetLoads) {
   const auto& entries = store->GetCatalog().Assets();
   ASSERT_FALSE(entries.empty());
+  // Data assets of the game's layers (dotted type names) are not linked into
+  // this binary; the tests of their own layer load them.
+  std::vector<const engine::CatalogEntry*> loaded;
   std::vector<engine::AssetHandle<engine::Asset>> handles;
-  for (const auto& e : entries) handles.push_back(engine::Assets::LoadAsync(e.key));
+  for (const auto& e : entries) {
+    if (e.type.find('.') != std::string::npos && !engine::TypeRegistry::Find(e.type)) continue;
+    loaded.push_back(&e);
+    handles.push_back(engine::Assets::LoadAsync(e.key));
+  }
   Step();
   for (size_t i = 0; i < handles.size(); ++i)
-    EXPECT_EQ(handles[i].Status(), engine::AssetStatus::Succeeded) << entries[i].key << ": " << handles[i].Error();
+    EXPECT_EQ(handles[i].Status(), engine::AssetStatus::Succeeded) << loaded[i]->key << ": " << handles[i].Error();
 }
 
 TEST_F(GeneratedContentTest, DrawnPicturesArriveAsSpritesWithTheirSettings) {
@@ -61,8 +69,9 @@ TEST_F(GeneratedContentTest, TheBuildScenesLoadInOrder) {
 
 TEST_F(GeneratedContentTest, SynthesisedSoundsAreWritten) {
   for (const auto& [file, magic] : std::vector<std::pair<std::string, std::string>>{
-           {"Sound/ClickTrack.wav", "RIFF"}, {"Sound/SE/Tap.wav", "RIFF"}, {"Sound/Music/LanternSteps.ogg", "OggS"},
-           {"Sound/Music/CopperTide.ogg", "OggS"}}) {
+           {"Sound/ClickTrack.wav", "RIFF"}, {"Sound/WU0/SE/SE_Play/Tap_Just.wav", "RIFF"},
+           {"Sound/WU0/Music/Songs/LanternSteps.ogg", "OggS"},
+           {"Sound/WU0/Music/Songs/CopperTide.ogg", "OggS"}}) {
     std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
     char head[4] = {};
     in.read(head, 4);

@@ -196,6 +196,17 @@ TEST_F(Mix, SilentCueStopsThePlayer) {
   Step(6);
   EXPECT_EQ(c.GetStatus(), PlaybackStatus::Stop);
   EXPECT_EQ(faded.GetStatus(), PlaybackStatus::PlayEnd);
+
+  // A player told to loop its cues still ends with the silent cue.
+  faded.Loop(true);
+  faded.SetCue(sheet, 0);
+  faded.Start();
+  Step();
+  faded.SetCue(sheet, "Null");
+  faded.Start();
+  Step(8);
+  EXPECT_EQ(Left(0), 0.0f);
+  EXPECT_EQ(faded.GetStatus(), PlaybackStatus::PlayEnd);
 }
 
 TEST_F(Mix, MissingSheetOrCuePlaysNothing) {

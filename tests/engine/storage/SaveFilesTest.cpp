@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -121,10 +122,17 @@ TEST_F(SaveFilesTest, MissingFilesAndEntriesAreToldApartFromBrokenFiles) {
     EXPECT_THROW(SaveFiles::Load<PairRecord>("key", "Localfiles/bad.twp"), engine::SaveFileBrokenException);
     try {
       SaveFiles::KeyExists("key", "Localfiles/bad.twp");
+    } catch (const engine::SaveFileUnreadableException& e) {
+      ADD_FAILURE() << "a file that reads is no unreadable file: " << e.what();
     } catch (const engine::SaveFileBrokenException& e) {
       EXPECT_NE(std::string(e.what()).find("Localfiles/bad.twp"), std::string::npos) << e.what();
     }
   }
+
+  // A file whose every read fails with an I/O error is broken, of its own kind.
+  std::filesystem::create_symlink("/proc/self/mem", data / "Localfiles/unreadable.twp");
+  EXPECT_TRUE(SaveFiles::FileExists("Localfiles/unreadable.twp"));
+  EXPECT_THROW(SaveFiles::KeyExists("key", "Localfiles/unreadable.twp"), engine::SaveFileUnreadableException);
 }
 
 TEST_F(SaveFilesTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {

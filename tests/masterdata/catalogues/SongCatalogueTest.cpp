@@ -234,7 +234,9 @@ TEST_F(SongCatalogue, SetRecordIgnoresOtherClassesAndUndefinedValues) {
   EXPECT_TRUE(log.Entries().empty());
 
   SongID(-1).SetRecord(InfoFor("u999"), false);
-  EXPECT_EQ(log.Texts(engine::LogLevel::Info), std::vector<std::string>{""});
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+            std::vector<std::string>{"ID.SongInfo \"u999\" (value -1) is not installed: it names no song"})
+      << "the log names the asset and its value";
   for (const auto& info : SongID::SongInfos()) EXPECT_EQ(info, nullptr);
 
   // A replaced, shorter info array bounds every lookup by its own length.

@@ -48,6 +48,9 @@ TEST_F(ContentBuildTest, FoldersGiveAddressesTypesAndLabels) {
   source.Write("Scenes/01_B.scene.json", R"({"roots": []})");
   source.Write("Scenes/00_A.scene.json", R"({"roots": []})");
   source.Write("Sound/Beep.notes.json", R"({"sampleRate": 8000, "tracks": [{"instrument": "click", "notes": [[0]]}]})");
+  source.Write("Sound/Tarnwick.acf", R"({"categories": [{"id": 0, "name": "NoteFX"}]})");
+  source.Write("Sound/WU0/SE.acb", R"({"cues": [{"id": 0, "name": "Beep", "file": "../Beep.wav"}, {"id": 1, "name": "Null"}]})");
+  source.Write("Sound/WU0/SE.awb", R"({"files": ["../Beep.wav"]})");
   source.Write("Notes.md", "for authors");
 
   std::vector<std::string> errors;
@@ -85,6 +88,8 @@ TEST_F(ContentBuildTest, FoldersGiveAddressesTypesAndLabels) {
   EXPECT_EQ(catalog["scenes"], json::parse(R"([{"name": "00_A", "file": "Scenes/00_A.scene.json"},
                                                {"name": "01_B", "file": "Scenes/01_B.scene.json"}])"));
   EXPECT_TRUE(fs::exists(Out() / "Sound/Beep.wav"));
+  for (const char* manifest : {"Sound/Tarnwick.acf", "Sound/WU0/SE.acb", "Sound/WU0/SE.awb"})
+    EXPECT_EQ(Read(Out() / manifest), Read(fs::path(source.Dir()) / manifest)) << "sound manifests are copied";
   EXPECT_TRUE(fs::exists(Out() / "Skins/Old.layout.json")) << "left out of the catalog, still copied";
   EXPECT_FALSE(fs::exists(Out() / "Notes.md"));
   EXPECT_FALSE(fs::exists(Out() / "Settings/_folder.json"));
@@ -103,6 +108,13 @@ TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
       {{"Layouts/Title.scene.json", R"({"roots": []})"}, "scenes belong directly in Scenes/"},
       {{"Pictures/Bad.picture.json", R"({"width": 0})"}, "\"width\" and \"height\""},
       {{"Sound/Bad.notes.json", R"({"tracks": []})"}, "needs \"tracks\""},
+      {{"Sound/Bad.acf", R"([1])"}, "a sound manifest is a JSON object"},
+      {{"Sound/Bad.acb", R"({"cues": [{"id": 0, "name": "Gone", "file": "Gone.wav"}]})"},
+       "Sound/Bad.acb: cue Gone names Gone.wav, which the build does not make"},
+      {{"Sound/Bad.acb", R"({"cues": [{"id": 0, "name": "Out", "file": "../../Texts/Hello.txt"}]})"},
+       "cue Out names ../../Texts/Hello.txt, which the build does not make"},
+      {{"Sound/Bad.acb", R"({"cue": []})"}, "a cue sheet needs \"cues\""},
+      {{"Sound/Bad.awb", R"({"files": ["Gone.ogg"]})"}, "the stream bank names Gone.ogg"},
   };
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(file.first);
@@ -114,6 +126,65 @@ TEST_F(ContentBuildTest, BadSourcesFailTheBuildAndKeepTheOldContent) {
     EXPECT_TRUE(fs::exists(Out() / "Texts/Hello.txt")) << "the previous content stays";
     fs::remove(fs::path(source.Dir()) / file.first);
   }
+}
+
+// Record tables: written by the rows that say something, expanded to one row
+// per value of the ID type, in value order.
+class TableBuildTest : public ContentBuildTest {
+ protected:
+  // Beside the source folder: the schemas are no content.
+  void SetUp() override {
+    fs::create_directories(schemas);
+    std::ofstream(schemas / "ColourID.json")
+        << R"({"count": 5, "fill": "Spare_%d", "values": ["Red", {"at": 3, "name": "Blue"}]})";
+  }
+  void TearDown() override { fs::remove_all(schemas); }
+  bool BuildTables(std::vector<std::string>& errors) const {
+    return contentgen::BuildContent(source.Dir(), Out().string(), errors, schemas.string());
+  }
+  fs::path schemas = fs::path(source.Dir() + "_schemas");
+};
+
+TEST_F(TableBuildTest, RowsAreLaidOverTheDefaultInValueOrder) {
+  source.Write("Tables/ColourRecords.table.json", R"({"$type": "ID.ColourRecords", "id": "ColourID",
+    "default": {"Shown": false, "Weight": 1},
+    "rows": {"Blue": {"Shown": true}, "Red": {"Weight": 5}, "Spare_4": null},
+    "invalid": {"Shown": false, "Weight": 0}})");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(BuildTables(errors)) << errors.front();
+  json catalog = json::parse(Read(Out() / "catalog.json"));
+  ASSERT_EQ(catalog["assets"].size(), 1u);
+  EXPECT_EQ(catalog["assets"][0]["address"], "Tables/ColourRecords");
+  EXPECT_EQ(catalog["assets"][0]["type"], "ID.ColourRecords");
+  EXPECT_EQ(catalog["assets"][0]["file"], "Tables/ColourRecords.asset.json");
+  json table = json::parse(Read(Out() / "Tables/ColourRecords.asset.json"));
+  EXPECT_EQ(table, json::parse(R"({"$type": "ID.ColourRecords",
+    "Records": [{"Shown": false, "Weight": 5}, {"Shown": false, "Weight": 1}, {"Shown": false, "Weight": 1},
+                {"Shown": true, "Weight": 1}, null],
+    "InvalidRecord": {"Shown": false, "Weight": 0}})"));
+}
+
+TEST_F(TableBuildTest, BadTablesFailTheBuild) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "rows": {"Green": {}}})", "\"Green\" is no value of ColourID"},
+      {R"({"$type": "ID.ColourRecords", "id": "ShapeID"})", "\"ShapeID\" is no ID type"},
+      {R"({"$type": "ID.ColourRecords", "id": "../ColourID"})", "no ID type"},
+      {R"({"$type": "ID.ColourRecords"})", "names its ID type in \"id\""},
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "rows": {"Red": 3}})", "must be an object or null"},
+      {R"({"$type": "ID.ColourRecords", "id": "ColourID", "row": {}})", "unknown key \"row\""},
+      {R"({"id": "ColourID"})", "names its type in \"$type\""},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    source.Write("Tables/ColourRecords.table.json", text);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(BuildTables(errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front();
+  }
+  std::vector<std::string> errors;
+  source.Write("Tables/ColourRecords.table.json", R"({"$type": "ID.ColourRecords", "id": "ColourID"})");
+  EXPECT_FALSE(Build(errors)) << "tables need the schema folder";
 }
 
 }  // namespace

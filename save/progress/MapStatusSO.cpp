@@ -1,0 +1,7 @@
+#include "save/progress/MapStatusSO.h"
+
+namespace UserDatas::SO {
+
+TW_DEFINE_TYPE(MapStatusSO, "UserDatas.SO.MapStatusSO") {}
+
+}  // namespace UserDatas::SO

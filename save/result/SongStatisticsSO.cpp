@@ -1,0 +1,7 @@
+#include "save/result/SongStatisticsSO.h"
+
+namespace UserDatas::SO {
+
+TW_DEFINE_TYPE(SongStatisticsSO, "UserDatas.SO.SongStatisticsSO") {}
+
+}  // namespace UserDatas::SO

@@ -1,0 +1,3 @@
+#include "save/userdata/UserDataDebugger.h"
+
+TW_DEFINE_TYPE(UserDataDebugger, "UserDataDebugger") {}
