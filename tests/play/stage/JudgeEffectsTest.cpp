@@ -11,6 +11,7 @@
 #include "masterdata/settings/FxSO.h"
 #include "masterdata/settings/LaneSO.h"
 #include "play/stage/JudgePiller.h"
+#include "play/stage/JudgePointFx.h"
 #include "play/stage/TouchParticle.h"
 #include "tests/support/TestRuntime.h"
 
@@ -117,6 +118,49 @@ TEST_F(JudgeEffectsTest, AParticlePlaysWhenOnAndReturnsAfterMoreThanItsTime) {
   // Rented again, it starts over.
   object->SetActive(true);
   EXPECT_EQ(particle->DeleteTimer, 0.0f);
+}
+
+TEST_F(JudgeEffectsTest, TheOwnerRentsPlacesAndResetsItsEffects) {
+  engine::GameObject* object = engine::GameObject::Create("JudgePointFx");
+  object->transform()->SetPosition({0, 0, 10});
+  object->SetActive(false);
+  auto* fx = object->AddComponent<JudgePointFx>();
+  JudgePiller* piller = MakePiller();
+  piller->transform()->SetParent(object->transform());
+  piller->OnReturn(engine::Action());
+  piller->gameObject()->SetActive(false);
+  fx->Piller = piller;
+  for (size_t i = 0; i < 4; ++i) {
+    engine::GameObject* particle = engine::GameObject::Create("Particle", object->transform());
+    particle->SetActive(false);
+    auto* touch = particle->AddComponent<TouchParticle>();
+    touch->_particle = particle->AddComponent<engine::ParticleSystem>();
+    fx->Particles[i] = touch;
+  }
+  object->SetActive(true);
+
+  JudgePiller* rented = fx->CreateJudgePiller(ID::JudgeID::Miss, ID::LaneID::Center, 0, 0);
+  EXPECT_NE(rented, piller) << "a clone of the template";
+  EXPECT_TRUE(rented->gameObject()->ActiveSelf());
+  EXPECT_EQ(rented->Renderer->color, engine::Color(1, 0, 0, 1));
+  TouchParticle* great = fx->Create(JudgePointFx::FxKind::TapGreat, 30, 40, 99);
+  EXPECT_TRUE(great->gameObject()->ActiveSelf());
+  EXPECT_EQ(great->transform()->Parent(), object->transform());
+  EXPECT_EQ(great->transform()->Position(), engine::Vector3(30, 40, 0)) << "z is not used";
+  EXPECT_TRUE(great->Particle()->IsPlaying());
+  fx->Create(JudgePointFx::FxKind::TouchPoint, 0, 0, 0);
+  EXPECT_EQ(fx->ParticlePool(JudgePointFx::FxKind::TapGreat).RentObjects().size(), 1u);
+  EXPECT_EQ(fx->ParticlePool(JudgePointFx::FxKind::TouchPoint).RentObjects().size(), 1u);
+
+  fx->Reset();
+  EXPECT_FALSE(rented->gameObject()->ActiveSelf());
+  EXPECT_FALSE(great->gameObject()->ActiveSelf());
+  EXPECT_TRUE(fx->PillerPool().RentObjects().empty());
+  // A pillar that has shown for its time goes back by itself.
+  JudgePiller* again = fx->CreateJudgePiller(ID::JudgeID::JustPlus, ID::LaneID::Left, 0, 864);
+  EXPECT_EQ(again, rented) << "the idle one";
+  Step(4);
+  EXPECT_TRUE(fx->PillerPool().RentObjects().empty());
 }
 
 }  // namespace
