@@ -1,7 +1,9 @@
 #include "play/scene/PlaySequence.h"
 
 #include "engine/core/TypeInfo.h"
-TW_DEFINE_TYPE(PlaySequence, "PlaySequence") {
+
+// Under a name of its own while the play scene's sequence is still to come.
+TW_DEFINE_TYPE(PlaySequence, "Play.PlaySequence") {
   TW_FIELD(IsAuto);
   TW_METHOD(ExecuteLoading);
 }
