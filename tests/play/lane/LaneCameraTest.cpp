@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "masterdata/settings/LaneSO.h"
 #include "masterdata/settings/NoteSO.h"
+#include "play/judge/JudgePointData.h"
 #include "play/lane/LaneCache.h"
 #include "play/lane/LaneCamera.h"
 #include "play/score/raw/Flick.h"
@@ -205,6 +206,9 @@ TEST_F(LaneCameraTest, ATouchMeetsTheLanePlaneWhereThePointLies) {
       Vector2 back = LaneCamera::ScreenToLanePlane(touch);
       EXPECT_NEAR(back.x, world.x, 0.01f);
       EXPECT_NEAR(back.y, world.y, 0.01f);
+      JudgePointData point;
+      point.Position.Screen = touch;
+      EXPECT_EQ(point.Position.World(), back) << "a touch point's world position";
     }
     engine::Object::DestroyImmediate(lane->gameObject());
   }
