@@ -13,6 +13,7 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/audio/SE_Common.h"
+#include "flow/audio/SE_Play.h"
 #include "flow/audio/SystemVoice.h"
 #include "flow/audio/VoiceVolumeSource.h"
 #include "flow/audio/SoundManager.h"
@@ -20,6 +21,8 @@
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
+#include "play/core/PlayConfig.h"
+#include "play/note/NoteSound.h"
 #include "play/rating/RatingManager.h"
 #include "save/SaveHooks.h"
 #include "save/online/AnalyticsUtil.h"
@@ -125,6 +128,29 @@ void InstallSaveLayer() {
   RemoteConfigManager::Ins();
 }
 
+// The play's note sounds through the note-sound sheet, and the player's
+// settings the play reads.
+void InstallPlayLayer() {
+  NoteSound::SetPlayer(NoteSound::Player{
+      [](NoteSound::Cue cue) { SE_Play::Play(static_cast<Tarnwick::SE_Play::Cue>(static_cast<int>(cue))); },
+      [](float degrees) {
+        if (engine::SoundPlayer* player = SE_Play::Instance()) player->SetPan3dAngle(degrees);
+      }});
+  PlayConfig::SetLookup([] {
+    PlayConfig::Values values;
+    if (const UserDatas::ConfigData* config = UserData::Config()) {
+      values.AudioAdjustSecond = config->Game.AudioAdjustSecond();
+      values.IsUseWirelessAdjust = config->Game.IsUseWirelessAdjust;
+      values.FxVolume = config->Game.FxVolume;
+      values.IsTapNoteFxMute = config->Game.IsTapNoteFxMute;
+      values.IsNoteFxMute = config->Game.IsNoteFxMute;
+      values.LaneSkinID = config->Graphic.LaneSkinID;
+      values.JudgeTextSkinID = config->Graphic.JudgeTextSkinID;
+    }
+    return values;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +198,7 @@ int main(int argc, char** argv) {
   // runs the start-up and hands over to the title. Its steps in the layers
   // above the flow are installed first.
   InstallSaveLayer();
+  InstallPlayLayer();
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
   StartupSteps::UserDataLoad = [] { return UserDataManager::Ins()->Load(); };
   StartupSteps::UserDataReload = [] { return UserDataManager::Ins()->Reload(); };

@@ -17,6 +17,10 @@ class JudgePointData {
     engine::Vector2 Screen{0.0f, 0.0f};
     // Movement since the previous frame.
     engine::Vector2 ScreenDelta{0.0f, 0.0f};
+
+    // Where the touch meets the lane plane z = 0, through the lane camera
+    // (lane-world x and y); (0, 0) without a lane camera.
+    engine::Vector2 World() const;
   };
 
   // The start time while none is set.

@@ -57,6 +57,11 @@ class Flick : public LaneBase {
   void SetDefaultAnime();
 
   std::string ToString() const override;
+
+  // The hit area: the whole lane of the flick, whatever its own width.
+  void UpdateWorldRect();
+  // Hi-touch for a sideways flick, else the lane's upward sound.
+  void PlaySound(bool isForce) const;
 };
 
 }  // namespace Score::Raw

@@ -55,6 +55,9 @@ class SlideVertex : public LaneBase, public ISlideVertex {
   }
   bool IsExTap() const { return ObjectType == ID::SlideVertexID::ExTap; }
 
+  // The marker's sound when it is judged; the mute types make none.
+  void PlaySound(bool isForce) const;
+
  protected:
   ISlideRoot* _root = nullptr;
   mutable int _index = -1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "masterdata/ids/JudgeID.h"
 #include "play/score/raw/LaneBase.h"
 
 namespace Score::Raw {
@@ -32,6 +33,12 @@ class Tap : public LaneBase {
   bool IsStandard() const { return ObjectType == 0; }
   bool IsExTap() const { return ObjectType == 1; }
   bool IsFlow() const { return ObjectType == 2; }
+
+  // The hit area from the lane cache: the note widened by the note settings'
+  // collision width less one lane width, centred on the note.
+  void UpdateWorldRect();
+  // The sound of a judgement, when note sounds are on (or forced).
+  void PlaySound(ID::JudgeID judgeID, bool isForce) const;
 };
 
 }  // namespace Score::Raw

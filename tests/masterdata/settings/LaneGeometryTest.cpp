@@ -199,7 +199,9 @@ TEST_F(LaneGeometry, ARunTimeCopyKeepsTheAuthoredValues) {
   authored->Initialize(authored);
   EXPECT_EQ(SO::LaneSO::Ins()->Height, 90.0f);
   EXPECT_EQ(SO::LaneSO::Ins()->LaneCamera, nullptr) << "the play sets the camera on the installed copy";
-  EXPECT_EQ(SO::LaneSO::Ins()->GetCache<engine::Reflectable>(), nullptr) << "no lane cache class without the play";
+  ASSERT_NE(SO::LaneSO::Ins()->GetCache<engine::Reflectable>(), nullptr) << "the play's lane cache";
+  EXPECT_NE(SO::LaneSO::Ins()->GetCache<engine::Reflectable>(), authored->GetCache<engine::Reflectable>())
+      << "the run-time copy has a cache of its own";
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// NotePoolPlayerBase: a note player that rents a note object from its pool
+// for each event that scrolls into view, and takes it back when the note is
+// done with.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "play/note/INoteBase.h"
+#include "play/note/NoteObjectPool.h"
+#include "play/note/NotePlayerBase.h"
+#include "play/scene/PlaySequence.h"
+#include "play/score/NoteDistanceData.h"
+
+class JudgePointData;
+
+namespace Score::Player {
+
+class INotePoolPlayer {
+ public:
+  virtual ~INotePoolPlayer() = default;
+  virtual engine::Transform* Parent() const = 0;
+  virtual void OnDispose() = 0;
+  virtual void OnUpdateJudge(const std::vector<JudgePointData*>& points, float second) = 0;
+  virtual int ActiveNoteCount() const = 0;
+};
+
+template <class TBase, class TObject>
+class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer {
+ public:
+  using typename NotePlayerBase<TBase>::List;
+
+  NotePoolPlayerBase() {
+    this->UpdateConditionFunc = [this](TBase& data, float second) { return RentCondition(data, second); };
+    this->KeySecondAction += engine::ActionOf<TBase*>([this](TBase* data) { Rent(data); });
+  }
+
+  NoteObjectPool<TObject> NotePool;
+  std::function<void(TObject*)> RentAction;
+  std::function<void(TObject*)> ReturnAction;
+
+  const std::vector<TObject*>& ActiveObjects() const { return NotePool.RentObjects; }
+  // The play clock's distances, through the play sequence; none without one.
+  const Score::NoteDistanceData* DistanceData() const {
+    ::PlaySequence* sequence = ::PlaySequence::Ins();
+    return sequence && sequence->ScorePlayer ? &sequence->ScorePlayer->NoteDistanceData : nullptr;
+  }
+
+  virtual TObject* Original() const = 0;
+  engine::Transform* Parent() const override = 0;
+  int ActiveNoteCount() const override { return static_cast<int>(NotePool.RentObjects.size()); }
+  void OnDispose() override { NotePool.Dispose(); }
+  // Whether the event's note object is due now.
+  virtual bool RentCondition(TBase& data, float second) = 0;
+  void OnUpdateJudge(const std::vector<JudgePointData*>& /*points*/, float /*second*/) override {}
+
+  void Initialize(const List& list) override {
+    NotePlayerBase<TBase>::Initialize(list);
+    NotePool.Initialize(Original(), Parent(), 20);
+  }
+
+  // Every note object back to the pool, newest first.
+  void OnReset(float second) override {
+    NotePlayerBase<TBase>::OnReset(second);
+    std::vector<TObject*> rented = NotePool.RentObjects;
+    for (auto it = rented.rbegin(); it != rented.rend(); ++it) (*it)->ResistCache(true);
+  }
+
+  // Fills the pool with count idle objects, frame a frame; this routine ends
+  // after one frame while the filling goes on, run by the play sequence (or
+  // inside this routine when there is none).
+  engine::Routine PreLoad(int count, int frame) {
+    NotePool.Initialize(Original(), Parent(), 20);
+    if (::PlaySequence* host = ::PlaySequence::Ins()) {
+      host->StartCoroutine(NotePool.PreloadAsync(count, frame));
+      co_yield nullptr;
+    } else {
+      co_yield NotePool.PreloadAsync(count, frame);
+    }
+  }
+
+ protected:
+  void Rent(TBase* data) {
+    TObject* note = NotePool.Rent();
+    note->OnReturn([this](Score::Objects::INoteBase* self) { Return(static_cast<TObject*>(self)); });
+    note->Initialize(data);
+    if (RentAction) RentAction(note);
+  }
+
+ private:
+  void Return(TObject* note) {
+    if (ReturnAction) ReturnAction(note);
+    if (!NotePool.IsDisposed()) NotePool.Return(note);
+  }
+};
+
+}  // namespace Score::Player

@@ -1,0 +1,367 @@
+// The song clock: on the null sound device through a demo chart's lead-in,
+// play and end (pause and resume included), and with a scripted player for
+// the state rules, the end margin, seeks and the pitch control.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/Time.h"
+#include "play/clock/MiddlewareSongPlayer.h"
+#include "play/clock/ScorePlayerBase.h"
+#include "play/core/PlayConfig.h"
+#include "play/score/ScoreIO.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using State = ScorePlayerBase::eState;
+using engine::PlaybackStatus;
+
+std::string ReadContent(const std::string& file) {
+  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Mono 16-bit PCM.
+void WriteWav(const std::filesystem::path& file, int rate, int frames) {
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36u + std::uint32_t(frames) * 2u);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(std::uint32_t(rate));
+  u32(std::uint32_t(rate) * 2u);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(std::uint32_t(frames) * 2u);
+  for (int i = 0; i < frames; ++i) u16(std::uint16_t(i % 64 < 32 ? 3000 : -3000));
+}
+
+// The first demo chart with the song's sheet: a short sound whose cue lasts 4 s.
+class SongClockOnTheNullDevice : public tw::test::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    root = std::filesystem::temp_directory_path() / ("tw_clock_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Tarnwick.acf")
+        << R"({"categories": [{"id": 1, "name": "Song"}], "controls": [{"id": 0, "name": "SongPitch"}]})";
+    std::ofstream(root / "u001.acb") << R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav",
+        "category": "Song", "length": 4000, "pitchControl": "SongPitch"}]})";
+    WriteWav(root / "u001.wav", 48000, 4800);
+    engine::SoundSystem& sound = engine::SoundSystem::Get();
+    sound.SetFileRoot(root);
+    ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));
+    auto sheet = sound.AddCueSheet("u001", "u001.acb", "");
+    Step();
+    ASSERT_TRUE(sheet->IsReady()) << sheet->ErrorText();
+
+    score = std::make_shared<Score::ScoreResource>();
+    score->Copy(*Score::ScoreIO::ParseScore(ReadContent("Songs/u001/Score_0.json")));
+    score->CueSheet = sheet;
+    score->CueInfo = *sheet->GetCueInfo(0);
+    PlayConfig::SetLookup([this] {
+      PlayConfig::Values v;
+      v.AudioAdjustSecond = adjust;
+      return v;
+    });
+  }
+  void TearDown() override {
+    PlayConfig::SetLookup(nullptr);
+    RuntimeTest::TearDown();
+    std::filesystem::remove_all(root);
+  }
+  // One frame of the play: the runtime's, then the clock's step.
+  void Frame(ScorePlayerBase& clock) {
+    Step();
+    clock.Update();
+  }
+
+  std::filesystem::path root;
+  std::shared_ptr<Score::ScoreResource> score;
+  float adjust = 0.05f;
+};
+
+TEST_F(SongClockOnTheNullDevice, SecondFollowsTheLeadInTheSyncedAudioAndTheEndMargin) {
+  const float start = score->Header.AudioStartSecond;
+  const float margin = score->Header.AudioEndMarginSecond;
+  ASSERT_EQ(start, 2.0f) << "the demo charts' lead-in";
+  ASSERT_EQ(margin, 1.0f);
+  const float dt = engine::Time::DeltaTime();
+
+  ScorePlayerBase clock;
+  clock.Initialize(score);
+  EXPECT_EQ(clock.AudioLength(), 4.0f);
+  clock.Reset(false);
+  clock.Update();
+  EXPECT_EQ(clock.State(), State::Idle);
+  EXPECT_EQ(clock.Second, 0.0f) << "idle: no offset";
+
+  clock.Play();
+  // Lead-in: the offset plus frame time, until it passes the audio start.
+  float leadIn = 0.0f;
+  int frames = 0;
+  while (clock.State() == State::BeforePlay) {
+    Frame(clock);
+    leadIn += dt;
+    ++frames;
+    if (clock.State() == State::BeforePlay) {
+      ASSERT_FLOAT_EQ(clock.Second, adjust + leadIn) << "frame " << frames;
+      ASSERT_LE(leadIn, start);
+    }
+    ASSERT_LT(frames, 200);
+  }
+  EXPECT_GT(leadIn, start) << "the audio starts in the first frame past the lead-in";
+  EXPECT_EQ(clock.State(), State::Playing);
+
+  // Playing: the synced time of the playback, a frame's worth each frame;
+  // paused, it stands still; resumed, it goes on from there.
+  auto& source = static_cast<MiddlewareSongPlayer&>(*clock.Source);
+  float lastSync = clock.SyncSecond;
+  int playing = 0;
+  int pausedFrames = 0;
+  while (clock.State() == State::Playing) {
+    if (playing == 60) clock.IsPause(true);
+    if (playing == 90) clock.IsPause(false);
+    const bool paused = clock.IsPause();
+    Frame(clock);
+    ++playing;
+    if (clock.State() != State::Playing) break;
+    ASSERT_FLOAT_EQ(clock.Second, adjust + start + clock.SyncSecond) << "frame " << playing;
+    ASSERT_FLOAT_EQ(clock.SyncSecond, float(source.PlaybackTimeSyncedWithAudio() / 1000.0));
+    const float step = clock.SyncSecond - lastSync;
+    if (paused) {
+      ++pausedFrames;
+      ASSERT_EQ(step, 0.0f) << "paused, frame " << playing;
+      ASSERT_TRUE(source.Player().IsPaused());
+    } else if (playing > 2 && playing != 91) {
+      ASSERT_NEAR(step, dt, 1e-4f) << "frame " << playing;
+    }
+    lastSync = clock.SyncSecond;
+    ASSERT_LT(playing, 400);
+  }
+  EXPECT_EQ(pausedFrames, 30);
+  // 4 s of audio at 60 frames a second, with 30 paused frames and a frame or two to start.
+  EXPECT_NEAR(playing, 240 + 30 + 1, 2);
+
+  // The audio has ended. The time handed over (the audio's, 4 s) is past the
+  // chart's 1 s end margin, so the clock passes AfterPlay and is Done in the
+  // same step, its second counting on from the end margin.
+  EXPECT_TRUE(clock.IsDone());
+  EXPECT_FLOAT_EQ(clock.Second, adjust + start + 4.0f + margin);
+  // Done: the song time runs on and the audio fades out.
+  const float done = clock.Second;
+  Frame(clock);
+  EXPECT_NEAR(clock.Second - done, dt, 1e-5f);
+  EXPECT_TRUE(source.Player().HasFader());
+  EXPECT_EQ(source.Player().FadeOutTime(), 5000);
+  for (int i = 0; i < 200; ++i) Frame(clock);
+  EXPECT_TRUE(clock.IsDone());
+}
+
+// A player run by the test: the synced time is whatever the test says.
+class ScriptedPlayer : public ISongPlayer {
+ public:
+  struct Log {
+    int starts = 0, stops = 0, playbackStops = 0, updates = 0;
+    std::int64_t startTime = -1;
+    float control = -1;
+    bool fader = false;
+    int fadeOut = 0;
+  };
+  explicit ScriptedPlayer(Log& log) : log_(log) {}
+
+  double syncedMs = 0;
+  engine::PlaybackStatus status = engine::PlaybackStatus::Stop;
+  bool paused = false;
+  bool endOnResume = false;
+
+  void SetCue(std::shared_ptr<engine::CueSheet>, int) override {}
+  void SetStartTime(std::int64_t ms) override { log_.startTime = ms; }
+  void Start() override {
+    ++log_.starts;
+    status = engine::PlaybackStatus::Playing;
+    syncedMs = double(log_.startTime);
+  }
+  void Stop() override {
+    ++log_.stops;
+    status = engine::PlaybackStatus::Stop;
+  }
+  void Pause() override { paused = true; }
+  void Resume() override {
+    paused = false;
+    if (endOnResume) status = engine::PlaybackStatus::PlayEnd;
+  }
+  bool IsPaused() const override { return paused; }
+  engine::PlaybackStatus GetStatus() override { return status; }
+  void AttachFader() override { log_.fader = true; }
+  void SetFadeOutTime(int ms) override { log_.fadeOut = ms; }
+  void SetControl(int, float value) override { log_.control = value; }
+  engine::PlaybackStatus PlaybackStatus() const override { return status; }
+  void StopPlayback() override {
+    ++log_.playbackStops;
+    status = engine::PlaybackStatus::Stop;
+  }
+  double PlaybackTimeSyncedWithAudio() const override { return syncedMs; }
+  void UpdatePlayback() override { ++log_.updates; }
+
+ private:
+  Log& log_;
+};
+
+class SongClockRules : public tw::test::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    SetFrameDelta(0.25f);
+    score = std::make_shared<Score::ScoreResource>();
+    score->Header.AudioStartSecond = 1.0f;
+    score->Header.AudioEndMarginSecond = 2.0f;
+    score->CueSheet = std::make_shared<engine::CueSheet>("song", "song.acb", "");
+    score->CueInfo.length = 3000;
+    clock.PlayerFactory = [this] {
+      auto player = std::make_unique<ScriptedPlayer>(log);
+      this->player = player.get();
+      return player;
+    };
+    clock.Initialize(score);
+  }
+  void Frame() {
+    Step();
+    clock.Update();
+  }
+  // One frame of the audio playing (the player reports a quarter second more).
+  void AudioFrame() {
+    if (player->status == PlaybackStatus::Playing && !player->paused) player->syncedMs += 250;
+    Frame();
+  }
+
+  std::shared_ptr<Score::ScoreResource> score;
+  ScriptedPlayer::Log log;
+  ScriptedPlayer* player = nullptr;
+  ScorePlayerBase clock;
+};
+
+TEST_F(SongClockRules, TheLeadInStandsStillWhilePaused) {
+  clock.Play();
+  Frame();
+  EXPECT_FLOAT_EQ(clock.Second, 0.25f);
+  clock.IsPause(true);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_FLOAT_EQ(clock.Second, 0.25f);
+  EXPECT_EQ(log.starts, 0);
+  clock.IsPause(false);
+  Frame();
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(clock.Second, 1.0f) << "not yet past the start";
+  Frame();
+  EXPECT_EQ(clock.State(), State::Playing);
+  EXPECT_EQ(log.starts, 1);
+  EXPECT_EQ(log.startTime, 0);
+}
+
+TEST_F(SongClockRules, ANegativeAudioStartStartsTheAudioAtPlay) {
+  score->Header.AudioStartSecond = -0.5f;
+  clock.Play();
+  EXPECT_EQ(clock.State(), State::Playing);
+  EXPECT_EQ(log.starts, 1);
+}
+
+TEST_F(SongClockRules, UnpausingAPlayerThatEndedMeanwhileStartsItAgain) {
+  score->Header.AudioStartSecond = 0.0f;
+  clock.Play();
+  Frame();
+  ASSERT_EQ(clock.State(), State::Playing);
+  ASSERT_EQ(log.starts, 1);
+  clock.IsPause(true);
+  EXPECT_TRUE(player->paused);
+  player->endOnResume = true;
+  clock.IsPause(false);
+  EXPECT_EQ(log.starts, 2);
+  EXPECT_FALSE(player->paused);
+  // A player that is not sounding only keeps the flag.
+  player->status = PlaybackStatus::Stop;
+  clock.IsPause(true);
+  EXPECT_TRUE(clock.IsPause());
+  EXPECT_FALSE(player->paused);
+}
+
+TEST_F(SongClockRules, ANegativeEndMarginEndsBeforeTheAudio) {
+  score->Header.AudioEndMarginSecond = -1.0f;
+  clock.Play();
+  while (clock.State() == State::BeforePlay) Frame();
+  // The chart ends at 1 + 3 - 1 = 3 s of song time.
+  int frames = 0;
+  while (clock.State() == State::Playing && frames < 40) {
+    AudioFrame();
+    ++frames;
+  }
+  EXPECT_EQ(clock.State(), State::Done);
+  EXPECT_LT(player->syncedMs, 3000.0) << "before the audio ended";
+  EXPECT_FLOAT_EQ(clock.Second, 3.0f) << "Done counts on from the chart's end";
+  EXPECT_TRUE(log.fader);
+  EXPECT_EQ(log.fadeOut, 5000);
+}
+
+TEST_F(SongClockRules, AnEndMarginNotLongerThanTheAudioPassesToDoneAtOnce) {
+  score->Header.AudioEndMarginSecond = 0.5f;
+  clock.Play();
+  while (clock.State() == State::BeforePlay) Frame();
+  while (clock.State() == State::Playing) AudioFrame();
+  EXPECT_EQ(clock.State(), State::Done) << "the audio time handed over already exceeds the margin";
+  EXPECT_FLOAT_EQ(clock.Second, 1.0f + 3.0f + 0.5f);
+}
+
+TEST_F(SongClockRules, SeeksByWhereTheSecondLies) {
+  clock.SetSecond(0.5f, false, false);
+  EXPECT_EQ(clock.State(), State::Idle);
+  EXPECT_EQ(clock.Second, 0.0f);
+
+  clock.SetSecond(2.5f, true, false);
+  EXPECT_EQ(clock.State(), State::Playing);
+  EXPECT_EQ(log.startTime, 1500);
+  EXPECT_EQ(log.starts, 1);
+  EXPECT_FALSE(clock.IsPause());
+  EXPECT_FLOAT_EQ(clock.Second, 2.5f);
+
+  clock.SetSecond(5.0f, false, false);
+  EXPECT_EQ(clock.State(), State::AfterPlay);
+  EXPECT_FLOAT_EQ(clock.Second, 5.0f);
+  EXPECT_EQ(player->status, PlaybackStatus::Stop);
+
+  clock.SetSecond(9.0f, false, false);
+  EXPECT_EQ(clock.State(), State::Done);
+}
+
+TEST_F(SongClockRules, ThePitchControlFollowsTheTimeScale) {
+  const std::pair<float, float> table[] = {{1.0f, 0.5f}, {2.0f, 0.75f}, {4.0f, 1.0f}, {0.5f, 0.25f}, {0.25f, 0.0f},
+                                           {0.0f, 0.0f}, {-1.0f, 0.0f}};
+  for (auto [factor, value] : table) EXPECT_FLOAT_EQ(ScorePlayerBase::PitchControlValue(factor), value) << factor;
+
+  engine::Time::SetTimeScale(2.0f);
+  Frame();
+  EXPECT_FLOAT_EQ(log.control, 0.75f);
+  clock.Pitch(0.25f);
+  EXPECT_FLOAT_EQ(log.control, 0.25f);
+  engine::Time::SetTimeScale(0.0f);
+  Frame();
+  EXPECT_EQ(log.control, 0.0f) << "a stopped clock has no logarithm";
+  EXPECT_GT(log.updates, 0);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// The play loader: what it lists for a song and skin, and its after-task on
+// a demo chart in a headless scene, through to filled note pools; a missing
+// or broken chart and a failed song sheet end the load without a chart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "masterdata/catalogues/SongInfo.h"
+#include "masterdata/id/CachedAssets.h"
+#include "play/core/PlayConfig.h"
+#include "play/loader/PlayLoader.h"
+#include "play/note/NoteBase.h"
+#include "play/note/NotePoolPlayerBase.h"
+#include "play/scene/PlaySequence.h"
+#include "tests/support/TestRuntime.h"
+
+namespace LoaderTestStates {
+TW_ENUM(eState, Moving = 0)
+}
+
+namespace {
+
+class LoadedTap : public Score::Objects::NoteBase<LoaderTestStates::eState, Score::Raw::Tap> {
+  TW_TYPE(LoadedTap, Score::Objects::NoteBase<LoaderTestStates::eState, Score::Raw::Tap>)
+ public:
+  ID::NoteID NoteID() const override { return ID::NoteID::Tap; }
+  void ExecuteMoving() {}
+};
+
+// Taps from the loaded template, rented once they are within the lane's depth.
+class LoadedTapPlayer : public Score::Player::NotePoolPlayerBase<Score::Raw::Tap, LoadedTap> {
+ public:
+  engine::Transform* parent = nullptr;
+  LoadedTap* Original() const override {
+    engine::GameObject* tap = PlayResource::Ins()->TapNote();
+    return tap ? tap->GetComponent<LoadedTap>() : nullptr;
+  }
+  engine::Transform* Parent() const override { return parent; }
+  bool RentCondition(Score::Raw::Tap& data, float) override {
+    const Score::NoteDistanceData* distance = DistanceData();
+    return distance && distance->GetDist(data.Second()) < SO::LaneSO::Ins()->Depth;
+  }
+};
+
+}  // namespace
+
+TW_DEFINE_TYPE(LoadedTap, "test.LoadedTap") { TW_METHOD(ExecuteMoving); }
+
+namespace {
+
+std::string ReadContent(const std::string& file) {
+  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteWav(const std::filesystem::path& file, int frames) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36u + std::uint32_t(frames) * 2u);
+  out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(1), u32(48000), u32(96000), u16(2), u16(16);
+  out.write("data", 4);
+  u32(std::uint32_t(frames) * 2u);
+  for (int i = 0; i < frames; ++i) u16(0);
+}
+
+class PlayLoaderTest : public tw::test::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    root = std::filesystem::temp_directory_path() / ("tw_loader_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "WU0/Music/Songs");
+    std::ofstream(root / "Tarnwick.acf") << R"({"categories": [{"id": 1, "name": "Song"}]})";
+    engine::SoundSystem::Get().SetFileRoot(root);
+    ASSERT_TRUE(engine::SoundSystem::Get().LoadProjectConfig("Tarnwick.acf"));
+
+    song = ID::SongID::Parse("u001");
+    ID::CachedAssets::SetLookup([this](std::string_view address, const engine::TypeInfo& type)
+                                    -> std::shared_ptr<engine::Object> {
+      auto it = cache.find(std::string(address));
+      if (it == cache.end() || !it->second->GetTypeInfo().IsSubclassOf(type)) return nullptr;
+      return it->second;
+    });
+  }
+  void TearDown() override {
+    ID::CachedAssets::SetLookup(nullptr);
+    PlayConfig::SetLookup(nullptr);
+    ID::SongID::SongInfos({});
+    loader.Resource.reset();
+    RuntimeTest::TearDown();
+    std::filesystem::remove_all(root);
+  }
+  // What the loading manager would have put into the asset cache.
+  void CacheChart(const std::string& text) {
+    cache[song.GetScoreAddress(ID::DifficultID::Easy)] = std::make_shared<engine::TextAsset>(text);
+  }
+  void CacheTapTemplate() {
+    engine::GameObject* holder = engine::GameObject::Create("Templates");
+    holder->SetActive(false);
+    engine::GameObject* tap = engine::GameObject::Create("TapNote", holder->transform());
+    tap->AddComponent<LoadedTap>();
+    cache[ID::TapNoteSkinID(ID::TapNoteSkinID::TapNote).Address()] =
+        std::shared_ptr<engine::GameObject>(tap, [](engine::GameObject*) {});
+  }
+  void WriteSongSheet(const std::string& manifest) {
+    std::ofstream(root / "WU0/Music/Songs/u001.acb") << manifest;
+    WriteWav(root / "WU0/Music/Songs/u001.wav", 4800);
+  }
+  // Runs the after-task to its end; the number of frames it took. The parse
+  // runs on a worker in real time, so the frames wait a little for it.
+  int RunAfterTask() {
+    bool done = false;
+    engine::GameObject* host = engine::GameObject::Create("Loading");
+    host->AddComponent<PlaySequence>()->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
+      co_yield loader.OnAfterTask();
+      done = true;
+    }));
+    int frames = 0;
+    while (!done && frames < 5000) {
+      Step();
+      ++frames;
+      if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(done) << "the after-task ends";
+    return frames;
+  }
+
+  std::filesystem::path root;
+  ID::SongID song;
+  std::map<std::string, std::shared_ptr<engine::Object>> cache;
+  PlayLoader& loader = *PlayLoader::Ins();
+};
+
+TEST_F(PlayLoaderTest, ReadyListsTheChartTheSkinAndTheSongsPictures) {
+  auto info = std::make_shared<ID::SongInfo>();
+  info->BackGroundSkinID = ID::BackGroundSkinID::CrossFade_01;
+  info->BackGroundPictures = {ID::BackGround2dID::Enum::NightSky, ID::BackGround2dID::Enum::ForestPink};
+  std::vector<std::shared_ptr<ID::SongInfo>> infos(static_cast<size_t>(ID::SongID::Count()));
+  infos[static_cast<size_t>(song.IntValue())] = info;
+  ID::SongID::SongInfos(infos);
+  PlayConfig::SetLookup([] {
+    PlayConfig::Values v;
+    v.LaneSkinID = ID::LaneSkinID::Flat;
+    return v;
+  });
+
+  loader.Ready(song, ID::DifficultID::Hard, {});
+  ASSERT_TRUE(loader.Resource);
+  EXPECT_EQ(loader.Resource->Loader, &loader);
+  EXPECT_EQ(loader.Skin.BackGroundID, ID::BackGroundSkinID::CrossFade_01);
+  EXPECT_EQ(loader.Skin.LaneSkinID, ID::LaneSkinID::Flat);
+  const PlayLoader::AssetList& list = loader.Assets;
+  EXPECT_EQ(list.SpriteAtlases, std::vector<std::string>{"PlaySkin/Note/Note"});
+  EXPECT_EQ(list.TextAssets, std::vector<std::string>{"u001/Score_2"});
+  EXPECT_EQ(list.JacketSprites, std::vector<std::string>{song.GetJacketAddress(ID::DifficultID::Hard)});
+  EXPECT_EQ(list.Templates,
+            (std::vector<std::string>{"PlaySkin/UI/NoteLaneFlat", "PlaySkin/UI/BackGroundCrossFade_01",
+                                      "PlaySkin/UI/HeaderDefault", "PlaySkin/UI/GaugeDefault",
+                                      "PlaySkin/UI/CenterInfoCombo", "PlaySkin/Note/MeasureLine",
+                                      "PlaySkin/Note/TapNote", "PlaySkin/Note/FlickNote", "PlaySkin/Note/SlideNote",
+                                      "PlaySkin/Note/SlideNoteVertex"}));
+  EXPECT_EQ(list.SkinSprites.size(), 5u);
+  EXPECT_EQ(list.JudgeTextSprites.size(), 3u);
+  EXPECT_EQ(list.BackGroundSprites,
+            (std::vector<std::string>{"PlaySkin/BackGround2D/NightSky", "PlaySkin/BackGround2D/ForestPink"}));
+
+  // No pictures of its own: the primary one only. No judge text: no judge sprites.
+  info->BackGroundPictures.clear();
+  PlayConfig::SetLookup([] {
+    PlayConfig::Values v;
+    v.JudgeTextSkinID = ID::JudgeTextSkinID::None;
+    return v;
+  });
+  loader.Ready(song, ID::DifficultID::Easy, {});
+  EXPECT_EQ(loader.Assets.BackGroundSprites, std::vector<std::string>{"PlaySkin/BackGround2D/DayTown"});
+  EXPECT_TRUE(loader.Assets.JudgeTextSprites.empty());
+}
+
+TEST_F(PlayLoaderTest, ADemoChartLoadsOffTheMainThreadAndFillsTheNotePools) {
+  CacheChart(ReadContent("Songs/u001/Score_0.json"));
+  CacheTapTemplate();
+  WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "category": "Song", "length": 49000}]})");
+  loader.Ready(song, ID::DifficultID::Easy, {});
+  RunAfterTask();
+
+  PlayResource& resource = *PlayResource::Ins();
+  ASSERT_TRUE(resource.IsLoaded()) << resource.Error;
+  Score::ScoreResource& score = *resource.Score;
+  EXPECT_EQ(score.SongID, song);
+  EXPECT_EQ(score.DifficultID, ID::DifficultID::Easy);
+  EXPECT_FALSE(score.TapList.empty());
+  EXPECT_EQ(score.CueInfo.length, 49000);
+  EXPECT_EQ(score.AudioLength(), 49.0f);
+  EXPECT_TRUE(score.CueSheet && score.CueSheet->IsReady());
+
+  // The play scene: its clock on the loaded chart, the tap pool preloaded, then the taps in view rented.
+  PlaySequence& sequence = *PlaySequence::Ins();
+  sequence.ScorePlayer->Initialize(resource.Score);
+  LoadedTapPlayer taps;
+  taps.parent = engine::GameObject::Create("Notes")->transform();
+  sequence.StartCoroutine(taps.PreLoad(50, 5));
+  Step(12);
+  EXPECT_EQ(taps.NotePool.Count(), 50) << "the pool holds its preloaded notes";
+  taps.Initialize(score.TapList);
+  taps.OnReset(-1.0f);
+  sequence.ScorePlayer->Play();
+  sequence.ScorePlayer->Update();
+  taps.OnUpdate(sequence.ScorePlayer->Second);
+  EXPECT_GT(taps.ActiveNoteCount(), 0);
+  EXPECT_EQ(taps.NotePool.Count() + taps.ActiveNoteCount(), 50) << "rented from the preloaded ones";
+  for (LoadedTap* note : taps.ActiveObjects()) EXPECT_EQ(note->PlaySeq, &sequence);
+}
+
+TEST_F(PlayLoaderTest, ABrokenOrMissingChartEndsTheLoadWithoutAChart) {
+  WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "length": 49000}]})");
+  for (const char* text : {"{\"Header\": [", "{\"Header\": {}, \"TapList\": [{\"LaneID\": 9}]}"}) {
+    SCOPED_TRACE(text);
+    log->Clear();
+    CacheChart(text);
+    loader.Ready(song, ID::DifficultID::Easy, {});
+    RunAfterTask();
+    EXPECT_TRUE(loader.Resource->IsFailed());
+    EXPECT_FALSE(loader.Resource->IsLoaded());
+    EXPECT_EQ(loader.Resource->Score, nullptr) << "no empty chart to play as all-perfect";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "u001/Score_0 could not be read"));
+    EXPECT_EQ(engine::SoundSystem::Get().GetCueSheet("u001"), nullptr) << "nothing more is loaded";
+  }
+
+  cache.clear();
+  loader.Ready(song, ID::DifficultID::Easy, {});
+  EXPECT_EQ(RunAfterTask(), 1) << "a missing chart ends at once";
+  EXPECT_TRUE(loader.Resource->IsFailed());
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "u001/Score_0 is not loaded"));
+}
+
+TEST_F(PlayLoaderTest, ASongSheetThatFailsEndsTheLoadWithoutAChart) {
+  CacheChart(ReadContent("Songs/u001/Score_0.json"));
+  for (const char* manifest : {"not json", R"({"cues": [{"id": 0, "name": "Silent"}]})"}) {
+    SCOPED_TRACE(manifest);
+    log->Clear();
+    WriteSongSheet(manifest);
+    loader.Ready(song, ID::DifficultID::Easy, {});
+    RunAfterTask();
+    EXPECT_TRUE(loader.Resource->IsFailed());
+    EXPECT_EQ(loader.Resource->Score, nullptr) << "a song of length 0 would end at once";
+  }
+  EXPECT_TRUE(log->Contains("u001"));
+}
+
+TEST_F(PlayLoaderTest, LoadingTheSameSongAgainParsesTheChartAgain) {
+  CacheChart(ReadContent("Songs/u001/Score_0.json"));
+  WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "length": 49000}]})");
+  loader.Ready(song, ID::DifficultID::Easy, {});
+  RunAfterTask();
+  std::shared_ptr<Score::ScoreResource> first = loader.Resource->Score;
+  ASSERT_TRUE(first);
+  loader.Ready(song, ID::DifficultID::Easy, {});
+  RunAfterTask();
+  ASSERT_TRUE(loader.Resource->IsLoaded()) << loader.Resource->Error;
+  EXPECT_NE(loader.Resource->Score, first);
+  EXPECT_EQ(loader.Resource->Score->TapList.size(), first->TapList.size());
+}
+
+}  // namespace
