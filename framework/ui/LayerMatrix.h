@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Reflectable.h"
 
@@ -47,4 +48,8 @@ class LayerMatrix : public engine::Reflectable {
 
   std::vector<Layer> Layers;
   std::vector<std::string> States;
+
+  // After the owner's tree was copied: the rows name the copy's groups and
+  // animators (the owner calls it from its OnCloned).
+  void Retarget(const engine::CloneMap& map);
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Retarget.h"
 #include "framework/statemachine/StateMonoBehavior.h"
 #include "framework/ui/TWButton.h"
 #include "save/cloud/ICloudSyncDialogLayer.h"

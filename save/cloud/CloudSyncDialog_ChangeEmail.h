@@ -25,6 +25,9 @@ class CloudSyncDialog_ChangeEmail : public CloudSyncDialogSequence<CloudSyncDial
   engine::Routine ExecuteSend();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };

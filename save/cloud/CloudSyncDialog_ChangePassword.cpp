@@ -47,4 +47,11 @@ engine::Routine CloudSyncDialog_ChangePassword::ExecuteSend() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_ChangePassword::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(PasswordInputField, map);
+  engine::Retarget(ConfirmButton, map);
+  engine::Retarget(BackButton, map);
+}
+
 }  // namespace CloudSync

@@ -113,4 +113,16 @@ engine::Routine CloudSyncDialog_Conflict::ExecuteDeleteUser() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_Conflict::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailText, map);
+  engine::Retarget(TerminalText, map);
+  engine::Retarget(UploadButton, map);
+  engine::Retarget(DownloadButton, map);
+  engine::Retarget(SignOutButton, map);
+  engine::Retarget(DeleteUserButton, map);
+  engine::Retarget(ChangeEmailButton, map);
+  engine::Retarget(ChangePasswordButton, map);
+}
+
 }  // namespace CloudSync

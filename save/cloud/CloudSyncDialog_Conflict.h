@@ -35,6 +35,9 @@ class CloudSyncDialog_Conflict : public CloudSyncDialogSequence<CloudSyncDialog_
   engine::Routine ExecuteDeleteUser();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };

@@ -46,4 +46,11 @@ engine::Routine CloudSyncDialog_ForgotPassword::ExecuteSend() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_ForgotPassword::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailInputField, map);
+  engine::Retarget(ConfirmButton, map);
+  engine::Retarget(BackButton, map);
+}
+
 }  // namespace CloudSync

@@ -27,4 +27,10 @@ void CloudSyncDialog_NotSignIn::Awake() {
   });
 }
 
+void CloudSyncDialog_NotSignIn::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(SignUpButton, map);
+  engine::Retarget(SignInButton, map);
+}
+
 }  // namespace CloudSync

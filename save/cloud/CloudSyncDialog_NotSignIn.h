@@ -25,6 +25,9 @@ class CloudSyncDialog_NotSignIn : public CloudSyncDialogSequence<CloudSyncDialog
   void ExecuteTop() {}
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };

@@ -63,4 +63,13 @@ engine::Routine CloudSyncDialog_SignIn::ExecuteAuth() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_SignIn::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailInputField, map);
+  engine::Retarget(PasswordInputField, map);
+  engine::Retarget(ConfirmButton, map);
+  engine::Retarget(ForgotPasswordButton, map);
+  engine::Retarget(BackButton, map);
+}
+
 }  // namespace CloudSync

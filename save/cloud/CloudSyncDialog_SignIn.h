@@ -30,6 +30,9 @@ class CloudSyncDialog_SignIn : public CloudSyncDialogSequence<CloudSyncDialog_Si
   engine::Routine ExecuteAuth();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };

@@ -92,4 +92,13 @@ engine::Routine CloudSyncDialog_SignUp::ExecuteVarificationSend() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_SignUp::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailInputField, map);
+  engine::Retarget(PasswordInputField, map);
+  engine::Retarget(ConfirmButton, map);
+  engine::Retarget(BackButton, map);
+  engine::Retarget(AssertionText, map);
+}
+
 }  // namespace CloudSync

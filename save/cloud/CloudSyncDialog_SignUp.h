@@ -33,6 +33,9 @@ class CloudSyncDialog_SignUp : public CloudSyncDialogSequence<CloudSyncDialog_Si
   engine::Routine ExecuteVarificationSend();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
   void Update() override;

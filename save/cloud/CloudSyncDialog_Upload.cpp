@@ -98,4 +98,16 @@ engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {
   GoNext(eState::Done);
 }
 
+void CloudSyncDialog_Upload::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailText, map);
+  engine::Retarget(TerminalText, map);
+  engine::Retarget(LastUpdateText, map);
+  engine::Retarget(UploadButton, map);
+  engine::Retarget(SignOutButton, map);
+  engine::Retarget(DeleteUserButton, map);
+  engine::Retarget(ChangeEmailButton, map);
+  engine::Retarget(ChangePasswordButton, map);
+}
+
 }  // namespace CloudSync

@@ -34,6 +34,9 @@ class CloudSyncDialog_Upload : public CloudSyncDialogSequence<CloudSyncDialog_Up
   engine::Routine ExecuteDeleteUser();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };

@@ -56,4 +56,11 @@ engine::Routine CloudSyncDialog_Varification::ExecuteResending() {
   GoNext(eState::Top);
 }
 
+void CloudSyncDialog_Varification::OnCloned(const engine::CloneMap& map) {
+  CloudSyncDialogSequence::OnCloned(map);
+  engine::Retarget(EmailInputField, map);
+  engine::Retarget(ConfirmButton, map);
+  engine::Retarget(ResendButton, map);
+}
+
 }  // namespace CloudSync

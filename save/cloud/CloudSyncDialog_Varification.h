@@ -27,6 +27,9 @@ class CloudSyncDialog_Varification : public CloudSyncDialogSequence<CloudSyncDia
   engine::Routine ExecuteResending();
   void ExecuteDone() {}
 
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
 };
