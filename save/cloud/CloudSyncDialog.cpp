@@ -1,6 +1,7 @@
 #include "save/cloud/CloudSyncDialog.h"
 
 #include "engine/services/OnlineServices.h"
+#include "engine/ui/Retarget.h"
 #include "flow/dialog/DialogSounds.h"
 #include "flow/dialog/WaitingFilter.h"
 #include "framework/statemachine/AnimatorExtensions.h"
@@ -93,9 +94,29 @@ void CloudSyncDialog::Awake() {
   if (CloseButton) CloseButton->SetCallback([this] { OnClose(); });
 }
 
+void CloudSyncDialog::OnCloned(const engine::CloneMap& map) {
+  DialogBase::OnCloned(map);
+  engine::Retarget(RootAnimator, map);
+  engine::Retarget(NotSignInLayer, map);
+  engine::Retarget(SignInLayer, map);
+  engine::Retarget(SignUpLayer, map);
+  engine::Retarget(VarificationLayer, map);
+  engine::Retarget(ForgotPasswordLayer, map);
+  engine::Retarget(UploadLayer, map);
+  engine::Retarget(ConflictLayer, map);
+  engine::Retarget(ChangeEmailLayer, map);
+  engine::Retarget(ChangePasswordLayer, map);
+  engine::Retarget(CloseButton, map);
+  engine::Retarget(HeaderText, map);
+  engine::Retarget(ContentsFilter, map);
+  LayerMatrix.Retarget(map);
+}
+
 bool CloudSyncDialog::IsProcessing() const { return currentLayer_ ? currentLayer_->IsProcessing() : true; }
 
 void CloudSyncDialog::OnClose() {
+  // Closing already: a second close would run the exit and the close callback twice.
+  if (State() == eState::Done) return;
   DialogSounds::Negative();
   SetExitCode(static_cast<int>(eExitCode::None));
   GoNext(eState::Done);
@@ -124,14 +145,16 @@ engine::Routine CloudSyncDialog::Fetch() {
 
 void CloudSyncDialog::ChangeLayer(eLayer layer) {
   if (ContentsFilter) ContentsFilter->SetActive(true);
-  StartCoroutine(ChangeLayerRoutine(&LayerMatrix, layer, ContentsFilter));
+  StartCoroutine(ChangeLayerRoutine(layer));
 }
 
-engine::Routine CloudSyncDialog::ChangeLayerRoutine(LayerMatrixTemplate<eLayer, eLayer>* matrix, eLayer layer,
-                                                    engine::Ptr<engine::GameObject> filter) {
-  co_yield matrix->WaitSwitchActiveAnimation(layer, [filter] {
-    if (filter) filter->SetActive(false);
-  });
+// Runs on the dialog, so it ends with it. The action is named outside the
+// co_yield: a callable made inside one may be destroyed twice.
+engine::Routine CloudSyncDialog::ChangeLayerRoutine(eLayer layer) {
+  engine::Action unblock = [this] {
+    if (ContentsFilter) ContentsFilter->SetActive(false);
+  };
+  co_yield LayerMatrix.WaitSwitchActiveAnimation(layer, std::move(unblock));
 }
 
 void CloudSyncDialog::OpenPage(const char* title, ICloudSyncDialogLayer* page, eLayer layer) {

@@ -77,6 +77,8 @@ class CloudSyncDialog : public DialogBase<CloudSyncDialogStates::eState> {
   engine::Routine Fetch();
   void ChangeLayer(eLayer layer);
   void OnClose();
+  // A copy made from a template drives its own pages and controls.
+  void OnCloned(const engine::CloneMap& map) override;
 
   engine::Routine ExecuteFetch();
   engine::Routine ExecuteAnnonymous();
@@ -99,8 +101,7 @@ class CloudSyncDialog : public DialogBase<CloudSyncDialogStates::eState> {
   engine::Routine WaitPage(ICloudSyncDialogLayer* page);
   engine::Routine FetchThenResult();
   engine::Routine Stay();
-  static engine::Routine ChangeLayerRoutine(LayerMatrixTemplate<eLayer, eLayer>* matrix, eLayer layer,
-                                            engine::Ptr<engine::GameObject> filter);
+  engine::Routine ChangeLayerRoutine(eLayer layer);
 
   std::string lastInputEmail_;
   ICloudSyncDialogLayer* currentLayer_ = nullptr;

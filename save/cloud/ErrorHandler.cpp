@@ -21,8 +21,8 @@ std::string ErrorHandler::GetErrorMessage(const engine::ServiceError& error) {
     case ServiceErrorCode::Storage: text = "データの保存に失敗しました。"; break;
     case ServiceErrorCode::Internal: text = "エラーが発生しました。"; break;
   }
-  // The code only: a provider's message may repeat what the player typed.
-  engine::Log::Info("CloudSync error: " + engine::EnumName(error.code));
+  // The code and our own text only: a provider's message may repeat what the player typed.
+  engine::Log::Info("CloudSync error " + engine::EnumName(error.code) + ": " + text);
   return text;
 }
 

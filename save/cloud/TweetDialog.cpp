@@ -7,6 +7,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserDataFolder.h"
+#include "engine/ui/Retarget.h"
 #include "flow/dialog/WaitingFilter.h"
 #include "save/cloud/ErrorHandler.h"
 #include "save/cloud/OnlineDebugFlags.h"
@@ -120,7 +121,26 @@ void TweetDialog::Awake() {
 
 void TweetDialog::Update() { DialogBase::Update(); }
 
-void TweetDialog::OnClose() { GoNext(eState::Done); }
+// Closing again while done would run the close callback twice.
+void TweetDialog::OnClose() {
+  if (State() != eState::Done) GoNext(eState::Done);
+}
+
+void TweetDialog::OnCloned(const engine::CloneMap& map) {
+  DialogBase::OnCloned(map);
+  engine::Retarget(RemainText, map);
+  engine::Retarget(ConnectButton, map);
+  engine::Retarget(IconImage, map);
+  engine::Retarget(TwitterIDText, map);
+  engine::Retarget(TwitterNameText, map);
+  engine::Retarget(DisconnectButton, map);
+  engine::Retarget(UploadImage, map);
+  engine::Retarget(ManuscriptInputField, map);
+  engine::Retarget(TweetButton, map);
+  engine::Retarget(TweetTestButton, map);
+  engine::Retarget(CloseButton, map);
+  LayerMatrix.Retarget(map);
+}
 
 void TweetDialog::OnConnect() {
   if (State() == eState::Anonymous) GoNext(eState::Connecting);
@@ -209,7 +229,9 @@ void TweetDialog::EnterSigned() {
 engine::Routine TweetDialog::ExecuteTweet() {
   std::string text = ManuscriptInputField ? ManuscriptInputField->GetText() : std::string();
   auto task = Social().Post(text, PngOf(uploadTexture_.get()));
-  co_yield UnderOverlay(engine::Routine::From([task]() -> engine::Routine { co_yield task.Wait(); }));
+  // Made outside the co_yield: a lambda that captures by value inside one is destroyed twice.
+  engine::Routine waitPost = engine::Routine::From([task]() -> engine::Routine { co_yield task.Wait(); });
+  co_yield UnderOverlay(std::move(waitPost));
   co_yield CloudSync::ErrorHandler::WaitError(task);
   GoNext(eState::Signed);
 }

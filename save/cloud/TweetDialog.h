@@ -68,6 +68,8 @@ class TweetDialog : public DialogBase<TweetDialogStates::eState> {
   engine::Routine SignIn();
 
   void OnClose();
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override;
   void OnConnect();
   void OnDisconnect();
   void OnTweet();

@@ -343,8 +343,10 @@ TEST_F(CloudSyncDialogTest, AnUploadClosesTheDialogWithNoneAndADifferentBackupSh
   Open()->OnCloseed() += engine::Action([&] { ++closed; });
   ReachPage(S::Upload, upload);
   Click(upload->UploadButton.Get());
-  StepUntil([&] { return !held; });
+  // The page goes with the dialog: read it while it is there.
+  StepUntil([&] { return upload->IsDone(); });
   EXPECT_EQ(upload->ExitCode, CloudSyncDialog_Upload::eExitCode::Uploaded);
+  StepUntil([&] { return !held; });
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(held) << "the dialog removes itself";
 
@@ -354,8 +356,9 @@ TEST_F(CloudSyncDialogTest, AnUploadClosesTheDialogWithNoneAndADifferentBackupSh
   ReachPage(S::Conflict, conflict);
   EXPECT_EQ(Header(), "注意");
   conflict->GoNext(CloudSyncDialog_Conflict::eState::Download);
-  StepUntil([&] { return !held; });
+  StepUntil([&] { return conflict->IsDone(); });
   EXPECT_EQ(conflict->ExitCode, CloudSyncDialog_Conflict::eExitCode::Downloaded);
+  StepUntil([&] { return !held; });
   EXPECT_EQ(data.Read("Localfiles/ActorData.twp"), R"({"ActorData":{"TP":5}})") << "the backup came back";
 }
 
