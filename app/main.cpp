@@ -132,7 +132,7 @@ void InstallSaveLayer() {
 // settings the play reads.
 void InstallPlayLayer() {
   NoteSound::SetPlayer(NoteSound::Player{
-      [](NoteSound::Cue cue) { SE_Play::Play(static_cast<Tarnwick::SE_Play::Cue>(static_cast<int>(cue))); },
+      [](NoteSound::Cue cue) { SE_Play::Play(cue); },
       [](float degrees) {
         if (engine::SoundPlayer* player = SE_Play::Instance()) player->SetPan3dAngle(degrees);
       }});
