@@ -25,9 +25,15 @@
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
 #include "masterdata/id/CachedAssets.h"
+#include "masterdata/id/AnyID.h"
+#include "masterdata/ids/ActorID.h"
 #include "masterdata/ids/CommonDialogID.h"
 #include "play/loader/PlayLoader.h"
 #include "play/scene/PlaySequence.h"
+#include "save/actor/ActorData.h"
+#include "save/actor/ActorStatus.h"
+#include "save/actor/ActorStatusFiles.h"
+#include "save/keys/ActorStatusKey.h"
 #include "save/userdata/MiscData.h"
 #include "save/userdata/UserData.h"
 #include "tests/play/support/LoadedTap.h"
@@ -116,6 +122,7 @@ class PlaySceneTest : public tw::test::RuntimeTest {
     ID::CachedAssets::SetLookup(nullptr);
     PlayLoader::Ins()->Resource.reset();
     PlayLoader::Ins()->AssetLoaders.clear();
+    UserDatas::ActorStatusFiles::Ins().Cache.Clear();
     RuntimeTest::TearDown();
   }
 
@@ -147,6 +154,13 @@ TEST_F(PlaySceneTest, OpenedOnItsOwnTheSceneLoadsTheLastSongThroughTheManagerAnd
   UserData::IsInitialized(true);
   UserDatas::MiscData::LastSelectedSongID(ID::SongID::Parse("u001"));
   UserDatas::MiscData::LastSelectedDifficultID(ID::DifficultID::Easy);
+  // The player's main character at level index 3 (skills of its own).
+  ID::ActorID::MakeConstructorCaches();
+  UserDatas::ActorData::Initialize(UserDatas::ActorData());
+  auto status = std::make_shared<UserDatas::ActorStatus>();
+  status->ActorID = UserDatas::ActorData().MainID;
+  status->Level = 3;
+  UserDatas::ActorStatusFiles::Ins().Cache[UserDatas::ActorStatusKey(status->ActorID).Key()] = status;
   SceneResources& resources = *SceneResources::Ins();
   resources.IsAuto = true;
   ASSERT_TRUE(engine::SceneManager::Get().LoadScene("05_Play"));
@@ -164,6 +178,10 @@ TEST_F(PlaySceneTest, OpenedOnItsOwnTheSceneLoadsTheLastSongThroughTheManagerAnd
   EXPECT_EQ(sequence.SongID, ID::SongID::Parse("u001"));
   EXPECT_TRUE(sequence.IsFirstInitialized);
   EXPECT_TRUE(sequence.IsAuto) << "copied from the hand-over";
+  const std::optional<ID::AnyID> table = status->ActorID.CreateSkillTableID(3);
+  ASSERT_TRUE(table && resources.SkillTable);
+  EXPECT_EQ(resources.SkillTable->Type(), table->Type());
+  EXPECT_EQ(resources.SkillTable->IntValue(), 3) << "the main character's skills at its level";
   EXPECT_EQ(SequenceManager::GetSequence(static_cast<int>(SequenceManager::eState::Play)), &sequence)
       << "the sequence manager finds it under its name";
 
