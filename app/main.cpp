@@ -18,10 +18,12 @@
 #include "flow/audio/VoiceVolumeSource.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogSounds.h"
+#include "flow/scene/SequenceManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
 #include "masterdata/id/MasterDataStartup.h"
 #include "play/core/PlayConfig.h"
+#include "play/loader/PlayLoader.h"
 #include "play/note/NoteSound.h"
 #include "play/rating/RatingManager.h"
 #include "save/SaveHooks.h"
@@ -128,11 +130,12 @@ void InstallSaveLayer() {
   RemoteConfigManager::Ins();
 }
 
-// The play's note sounds through the note-sound sheet, and the player's
-// settings the play reads.
+// The play scene's loader for the flow, the play's note sounds through the
+// note-sound sheet, and the player's settings the play reads.
 void InstallPlayLayer() {
+  SequenceManager::SetLoaderInstance(SequenceManager::eState::Play, [] { return PlayLoader::Ins(); });
   NoteSound::SetPlayer(NoteSound::Player{
-      [](NoteSound::Cue cue) { SE_Play::Play(static_cast<Tarnwick::SE_Play::Cue>(static_cast<int>(cue))); },
+      [](NoteSound::Cue cue) { SE_Play::Play(cue); },
       [](float degrees) {
         if (engine::SoundPlayer* player = SE_Play::Instance()) player->SetPan3dAngle(degrees);
       }});

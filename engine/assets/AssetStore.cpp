@@ -12,6 +12,7 @@
 #include "engine/assets/LayoutBuilder.h"
 #include "engine/assets/SceneLoadOperation.h"
 #include "engine/core/Guard.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeInfo.h"
@@ -24,12 +25,9 @@ using nlohmann::json;
 namespace {
 
 bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
+  std::optional<std::string> text = ReadFileText(path);
+  if (text) out = std::move(*text);
+  return text.has_value();
 }
 
 // "Settings/LaneSO.asset.json" -> "LaneSO": the object name of a loaded asset.

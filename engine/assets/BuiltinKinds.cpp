@@ -13,6 +13,7 @@
 #include "engine/assets/Layout.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/FileText.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Texture.h"
 
@@ -22,14 +23,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 bool AssetSource::ReadText(std::string& out, std::string& error) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadFileText(path);
+  if (!text) {
     error = "cannot read " + entry.file;
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
+  out = std::move(*text);
   return true;
 }
 

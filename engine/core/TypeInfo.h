@@ -170,6 +170,12 @@ class TypeBuilder {
     info_.fields_.push_back(std::move(fi));
     return *this;
   }
+  // A data member inherited from a base that is not registered itself (a class template).
+  template <class M, class B>
+    requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
+  TypeBuilder& Field(std::string name, M B::*member) {
+    return Field(std::move(name), static_cast<M C::*>(member));
+  }
   // A serialised value read and written through accessors (read only when write is absent).
   template <class V>
   TypeBuilder& Field(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {

@@ -47,11 +47,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
 
 namespace {
 void NotifyGroupChanged(GameObject* go) {
-  std::vector<Ptr<UIBehaviour>> list;
-  for (auto& c : go->Components())
-    if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) list.emplace_back(u);
-  for (auto& u : list)
-    if (u && u->IsActiveAndEnabled()) u->OnCanvasGroupChanged();
+  UIBehaviour::ForEachActive(go, [](UIBehaviour& u) { u.OnCanvasGroupChanged(); });
   for (GameObject* child : go->ChildObjects())
     if (child->ActiveSelf()) NotifyGroupChanged(child);
 }

@@ -87,13 +87,7 @@ void RectTransform::Refresh(bool force) {
 }
 
 void RectTransform::NotifyDimensions() {
-  GameObject* go = gameObject();
-  if (!go) return;
-  std::vector<Ptr<UIBehaviour>> list;
-  for (auto& c : go->Components())
-    if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) list.emplace_back(u);
-  for (auto& u : list)
-    if (u && u->IsActiveAndEnabled()) u->OnRectTransformDimensionsChange();
+  UIBehaviour::ForEachActive(gameObject(), [](UIBehaviour& u) { u.OnRectTransformDimensionsChange(); });
 }
 
 void RectTransform::OnLocalChanged() {
@@ -107,14 +101,11 @@ void RectTransform::OnLocalChanged() {
 
 namespace {
 void NotifyParentChanged(GameObject* go) {
-  std::vector<Ptr<UIBehaviour>> list;
-  for (auto& c : go->Components())
-    if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) list.emplace_back(u);
-  for (auto& u : list)
-    if (u && u->IsActiveAndEnabled()) {
-      u->OnTransformParentChanged();
-      if (u) u->OnCanvasHierarchyChanged();
-    }
+  UIBehaviour::ForEachActive(go, [](UIBehaviour& u) {
+    Ptr<UIBehaviour> held(&u);
+    u.OnTransformParentChanged();
+    if (held) held->OnCanvasHierarchyChanged();
+  });
   for (GameObject* child : go->ChildObjects()) NotifyParentChanged(child);
 }
 }  // namespace
@@ -133,13 +124,7 @@ void RectTransform::OnChildrenChanged() {
   for (Transform* c : Children())
     if (auto* r = dynamic_cast<RectTransform*>(c); r && r->syncedParent_ != this) r->Refresh(true);
   UISystem::MarkHierarchyDirty();
-  GameObject* go = gameObject();
-  if (!go) return;
-  std::vector<Ptr<UIBehaviour>> list;
-  for (auto& c : go->Components())
-    if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) list.emplace_back(u);
-  for (auto& u : list)
-    if (u && u->IsActiveAndEnabled()) u->OnTransformChildrenChanged();
+  UIBehaviour::ForEachActive(gameObject(), [](UIBehaviour& u) { u.OnTransformChildrenChanged(); });
 }
 
 void RectTransform::CopyLocalValuesFrom(const Transform& other) {

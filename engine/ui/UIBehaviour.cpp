@@ -1,5 +1,7 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ptr.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,5 +13,14 @@ TW_DEFINE_TYPE(UIBehaviour, "engine.UIBehaviour") {
 }
 
 RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void UIBehaviour::ForEachActive(GameObject* go, const std::function<void(UIBehaviour&)>& hook) {
+  if (!go) return;
+  std::vector<Ptr<UIBehaviour>> list;
+  for (auto& c : go->Components())
+    if (auto* u = dynamic_cast<UIBehaviour*>(c.get())) list.emplace_back(u);
+  for (auto& u : list)
+    if (u && u->IsActiveAndEnabled()) hook(*u);
+}
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Base of UI components: the hooks through which rect transforms, canvases
 // and canvas groups tell components on their objects about changes. The
 // hooks run only on components that are active and enabled.
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ class UIBehaviour : public Behaviour {
 
   virtual bool IsActive() const { return IsActiveAndEnabled(); }
   RectTransform* rectTransform() const;
+
+  // Runs hook on each active and enabled UI behaviour of go. The list is
+  // taken first and each entry checked again, since a hook may destroy a
+  // sibling.
+  static void ForEachActive(GameObject* go, const std::function<void(UIBehaviour&)>& hook);
 
   // The object's rect changed size or pivot.
   virtual void OnRectTransformDimensionsChange() {}

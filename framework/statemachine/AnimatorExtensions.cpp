@@ -1,5 +1,7 @@
 #include "framework/statemachine/AnimatorExtensions.h"
 
+#include <functional>
+
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,25 @@ namespace {
 Animator* Need(Animator* animator) {
   if (!engine::IsAlive(animator)) throw engine::NullReferenceException();
   return animator;
+}
+
+// From the next frame, waits until done holds for the animator's first
+// layer; with a positive limit, gives up once the limit has passed.
+Routine WaitUntil(Animator* playAnimator, std::function<bool(Animator&)> done, float limitTime) {
+  engine::Ptr<Animator> held(Need(playAnimator));
+  co_yield nullptr;
+  float time = 0;
+  bool finish = false;
+  while (!finish) {
+    if (done(*Need(held.Get())))
+      finish = true;
+    else
+      co_yield nullptr;
+    if (limitTime > 0) {
+      if (time > limitTime) finish = true;
+      time += engine::Time::DeltaTime();
+    }
+  }
 }
 
 }  // namespace
@@ -63,35 +84,12 @@ bool AnimatorExtensions::IsAnimationEnd_Time(Animator* animator) {
 }
 
 Routine AnimatorExtensions::WaitAnimationEnd_Time(Animator* playAnimator, float limitTime) {
-  engine::Ptr<Animator> held(Need(playAnimator));
-  co_yield nullptr;
-  float time = 0;
-  bool finish = false;
-  while (!finish) {
-    if (Need(held.Get())->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1)
-      finish = true;
-    else
-      co_yield nullptr;
-    if (limitTime > 0) {
-      if (time > limitTime) finish = true;
-      time += engine::Time::DeltaTime();
-    }
-  }
+  return WaitUntil(
+      playAnimator, [](Animator& a) { return a.GetCurrentAnimatorStateInfo(0).normalizedTime >= 1; }, limitTime);
 }
 
 Routine AnimatorExtensions::WaitAnimationEnd_State(Animator* playAnimator, std::string animatorName, float limitTime) {
-  engine::Ptr<Animator> held(Need(playAnimator));
-  co_yield nullptr;
-  float time = 0;
-  bool finish = false;
-  while (!finish) {
-    if (Need(held.Get())->GetCurrentAnimatorStateInfo(0).IsName(animatorName))
-      finish = true;
-    else
-      co_yield nullptr;
-    if (limitTime > 0) {
-      if (time > limitTime) finish = true;
-      time += engine::Time::DeltaTime();
-    }
-  }
+  return WaitUntil(
+      playAnimator, [name = std::move(animatorName)](Animator& a) { return a.GetCurrentAnimatorStateInfo(0).IsName(name); },
+      limitTime);
 }

@@ -10,16 +10,4 @@ TW_DEFINE_TYPE(HorizontalLayoutGroupInEditor, "ValsetEngine.UI.HorizontalLayoutG
   TW_FIELD(IsDestroyComponent);
 }
 
-void HorizontalLayoutGroupInEditor::Update() {
-  engine::HorizontalLayoutGroup::Update();
-  if (IsFirstUpdated || IsUpdateOnce) {
-    if (IsDestroyComponent)
-      engine::Object::Destroy(this);
-    else
-      SetEnabled(false);
-  } else {
-    IsFirstUpdated = true;
-  }
-}
-
 }  // namespace ValsetEngine::UI

@@ -1,23 +1,12 @@
 #pragma once
-// A horizontal layout group that lays out once and then stops: after its first
-// frame (at once with IsUpdateOnce) it turns itself off, or destroys itself
-// with IsDestroyComponent, and the children keep the last layout.
+// A horizontal layout group that lays out once and then stops (see LayoutGroupInEditor).
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "framework/ui/LayoutGroupInEditor.h"
 
 namespace ValsetEngine::UI {
 
-class HorizontalLayoutGroupInEditor : public engine::HorizontalLayoutGroup {
+class HorizontalLayoutGroupInEditor : public LayoutGroupInEditor<engine::HorizontalLayoutGroup> {
   TW_TYPE(HorizontalLayoutGroupInEditor, engine::HorizontalLayoutGroup)
- public:
-  HorizontalLayoutGroupInEditor() = default;
-  HorizontalLayoutGroupInEditor(const HorizontalLayoutGroupInEditor& other) = default;
-
-  bool IsFirstUpdated = false;
-  bool IsUpdateOnce = false;
-  bool IsDestroyComponent = false;
-
- protected:
-  void Update() override;
 };
 
 }  // namespace ValsetEngine::UI

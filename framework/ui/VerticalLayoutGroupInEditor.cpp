@@ -10,16 +10,4 @@ TW_DEFINE_TYPE(VerticalLayoutGroupInEditor, "ValsetEngine.UI.VerticalLayoutGroup
   TW_FIELD(IsDestroyComponent);
 }
 
-void VerticalLayoutGroupInEditor::Update() {
-  engine::VerticalLayoutGroup::Update();
-  if (IsFirstUpdated || IsUpdateOnce) {
-    if (IsDestroyComponent)
-      engine::Object::Destroy(this);
-    else
-      SetEnabled(false);
-  } else {
-    IsFirstUpdated = true;
-  }
-}
-
 }  // namespace ValsetEngine::UI

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "masterdata/id/IID.h"
+#include "masterdata/id/IReleasableContent.h"
 #include "masterdata/ids/ContentStateID.h"
 
 namespace ID {
@@ -14,30 +15,17 @@ namespace ID {
 namespace iface {
 struct IConvVoice {
   static const InterfaceInfo& Info();
-  // Name, number, validity, equality and clamping come with AnyID.
-  struct Ops {
-    ContentStateID (*ReleaseStateID)(std::int32_t value);
-    std::int32_t (*OrderIndex)(std::int32_t value);
-  };
+  // The same operations as releasable content, under an interface of its own.
+  using Ops = IReleasableContent::Ops;
   template <class T>
   static const Ops* OpsFor() {
-    static constexpr Ops ops{
-        [](std::int32_t v) -> ContentStateID { return T(v).ReleaseStateID(); },
-        [](std::int32_t v) -> std::int32_t { return T(v).OrderIndex(); },
-    };
-    return &ops;
+    return IReleasableContent::OpsFor<T>();
   }
 };
 }  // namespace iface
 
 template <class T>
-concept IConvVoice = IID<T> && DeclaresInterface<T, iface::IConvVoice> && requires(T m, const T c) {
-  { c.ReleaseStateID() } -> std::convertible_to<ContentStateID>;
-  { c.OrderIndex() } -> std::convertible_to<std::int32_t>;
-  { c.GetHashCode() } -> std::convertible_to<std::int32_t>;
-  m.IntValue(std::int32_t{});
-  m.Clamp();
-  m.SetClampValue(std::int32_t{});
-};
+concept IConvVoice = IID<T> && DeclaresInterface<T, iface::IConvVoice> && ReleasableMembers<T> &&
+                     requires(T m) { m.IntValue(std::int32_t{}); };
 
 }  // namespace ID

@@ -28,13 +28,17 @@ struct IReleasableContent {
 };
 }  // namespace iface
 
+// The members a releasable value offers; ID.IConvVoice offers them too.
 template <class T>
-concept IReleasableContent = IID<T> && DeclaresInterface<T, iface::IReleasableContent> && requires(T m, const T c) {
+concept ReleasableMembers = requires(T m, const T c) {
   { c.ReleaseStateID() } -> std::convertible_to<ContentStateID>;
   { c.OrderIndex() } -> std::convertible_to<std::int32_t>;
   { c.GetHashCode() } -> std::convertible_to<std::int32_t>;
   m.Clamp();
   m.SetClampValue(std::int32_t{});
 };
+
+template <class T>
+concept IReleasableContent = IID<T> && DeclaresInterface<T, iface::IReleasableContent> && ReleasableMembers<T>;
 
 }  // namespace ID

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/TypeInfo.h"
-#include "framework/core/PrimitiveTypeExtensions.h"
 #include "masterdata/settings/ResultSO.h"
 #include "play/score/Header.h"
 #include "play/score/Truncate.h"
@@ -31,12 +30,6 @@ void JudgeCounter::Add(ID::JudgeID grade, ID::NoteID kind) {
   std::vector<std::int32_t>& counts = JudgeCounts[g].JudgeCount;
   if (counts.size() <= k) counts.resize(k + 1, 0);
   if (counts[k] < std::numeric_limits<std::int32_t>::max()) ++counts[k];
-}
-
-std::int32_t JudgeCounter::GetCount(ID::JudgeID grade, ID::NoteID kind) const {
-  if (!PrimitiveTypeExtensions::IsRange(JudgeCounts, grade.IntValue())) return 0;
-  return PrimitiveTypeExtensions::GetOrDefault(JudgeCounts[static_cast<std::size_t>(grade.IntValue())].JudgeCount,
-                                               kind.IntValue());
 }
 
 std::int32_t JudgeCounter::GetTotal(ID::NoteID kind) const {
@@ -77,9 +70,5 @@ std::int32_t JudgeCounter::Score() const {
   return ::Score::TruncToInt(x);
 }
 
-TW_DEFINE_TYPE(JudgeCounter, "JudgeCounter") {
-  TW_FIELD(TotalJudgeCount);
-  TW_FIELD(JudgeCounts);
-}
-
-TW_DEFINE_TYPE(JudgeCounter::Counter, "JudgeCounter.Counter") { TW_FIELD(JudgeCount); }
+// Its fields are the record's.
+TW_DEFINE_TYPE(JudgeCounter, "JudgeCounter") {}

@@ -1,44 +1,34 @@
 #pragma once
 // JudgeCounter: the judgements of one play counted by grade and note kind,
-// and the score and clear flags they give. A saved best result keeps the
-// counter of its play under these field names, so it is a plain record.
+// and the score and clear flags they give. Its counts are the result
+// record's (the save layer's counter), so a saved result holds exactly
+// what the play counted, under the same field names.
 //
 // Counts from a file are outside input: every read is bounds-checked (a
 // missing entry counts 0) and sums saturate instead of overflowing.
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Reflectable.h"
 #include "masterdata/ids/JudgeID.h"
 #include "masterdata/ids/NoteID.h"
+#include "save/result/JudgeCounter.h"
 
 namespace Score {
 class Header;
 }
 
-class JudgeCounter : public engine::Reflectable {
-  TW_TYPE(JudgeCounter, engine::Reflectable)
+// TotalJudgeCount (the chart's judgements per note kind) and JudgeCounts
+// (one counter per grade, Miss, Near, Just, JustPlus, each with one entry
+// per note kind, Tap, Slide, Flick) and GetCount come from the record.
+class JudgeCounter : public UserDatas::JudgeCounter {
+  TW_TYPE(JudgeCounter, UserDatas::JudgeCounter)
  public:
-  // One grade's counts, one entry per note kind (Tap, Slide, Flick).
-  class Counter : public engine::Reflectable {
-    TW_TYPE(Counter, engine::Reflectable)
-   public:
-    std::vector<std::int32_t> JudgeCount = std::vector<std::int32_t>(ID::NoteID::Count(), 0);
-  };
-
-  // The chart's judgements per note kind.
-  std::vector<std::int32_t> TotalJudgeCount = std::vector<std::int32_t>(ID::NoteID::Count(), 0);
-  // One counter per grade (Miss, Near, Just, JustPlus).
-  std::vector<Counter> JudgeCounts = std::vector<Counter>(ID::JudgeID::Count());
-
   // Takes the chart's judgement counts and zeroes every grade's counts.
   void Initialize(const ::Score::Header& header);
   // One judgement more of that grade on that note kind; nothing for an
   // undefined grade or kind.
   void Add(ID::JudgeID grade, ID::NoteID kind);
 
-  // The count of one grade on one note kind.
-  std::int32_t GetCount(ID::JudgeID grade, ID::NoteID kind) const;
   // Every grade's count on that note kind.
   std::int32_t GetTotal(ID::NoteID kind) const;
   // That grade's count over every note kind.

@@ -1,26 +1,56 @@
 #include "play/loader/PlayLoader.h"
 
+#include <vector>
+
 #include "catalogue/characters/ICueSheetLoader.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "flow/scene/SceneResources.h"
+#include "masterdata/catalogues/SongInfo.h"
+#include "masterdata/ids/BackGround2dID.h"
+#include "masterdata/ids/JudgeID.h"
+#include "play/core/PlayConfig.h"
 #include "play/loader/ScoreParseTask.h"
 
-PlayLoader* PlayLoader::Ins() {
-  static PlayLoader instance;
-  return &instance;
+void PlayLoader::Ready() {
+  ResourceLoaderImpl::Ready();
+  SceneResources* resources = SceneResources::Ins();
+  if (!resources) return;
+  Ready(resources->SongID, resources->DifficultID, resources->PlaySkin);
 }
 
-void PlayLoader::Ready(ID::SongID songID, ID::DifficultID difficultID, const SkinIDs& skin) {
+void PlayLoader::Ready(ID::SongID songID, ID::DifficultID difficultID, ::PlaySkin& skin) {
   Resource = std::make_shared<PlayResource>(this);
-  Skin = skin;
   SongID = songID;
   DifficultID = difficultID;
-  CompleteSkin(SongID, Skin);
-  Assets = ListAssets(SongID, DifficultID, Skin);
+  CompleteSkin(SongID, skin);
+  Skin = skin;
+
+  SpriteAtlases = {"PlaySkin/Note/Note"};
+  AddLoader<engine::TextAsset>(std::vector<std::string>{SongID.GetScoreAddress(DifficultID)});
+  AddLoader<engine::Sprite>(std::vector<std::string>{SongID.GetJacketAddress(DifficultID)});
+  AddLoader<engine::GameObject>(std::vector<std::string>{
+      Skin.LaneSkinID.Address(), Skin.BackGroundID.Address(), Skin.HeaderID.Address(), Skin.GaugeID.Address(),
+      Skin.CenterInfoID.Address(), Skin.MeasureLineID.Address(), Skin.TapNoteID.Address(),
+      Skin.FlickNoteID.Address(), Skin.SlideNoteID.Address(), Skin.SlideNoteID.VertexAddress()});
+  AddLoader<engine::Sprite>(std::vector<std::string>{
+      Skin.SlideNoteID.VertexSpriteAddress(), Skin.SlideNoteID.VertexNoFxSpriteAddress(),
+      Skin.TapNoteID.SpriteAddress(), Skin.TapNoteID.ExSpriteAddress(), Skin.TapNoteID.FlowSpriteAddress()});
+  if (Skin.JudgeTextSkinID != ID::JudgeTextSkinID::None) {
+    std::vector<std::string> judges;
+    for (ID::JudgeID judge : {ID::JudgeID::Just, ID::JudgeID::Near, ID::JudgeID::Miss})
+      judges.push_back(Skin.JudgeTextSkinID.GetSpriteAddress(judge));
+    AddLoader<engine::Sprite>(std::move(judges));
+  }
+  for (const ID::BackGround2dID& picture : Skin.BackGroundPictures)
+    AddLoader<engine::Sprite>(std::vector<ID::BackGround2dID>{picture});
 }
 
-void PlayLoader::CompleteSkin(ID::SongID songID, SkinIDs& skin) {
+engine::Routine PlayLoader::DoLoadAAS() { co_yield ResourceLoaderImpl::DoLoadAAS(); }
+
+void PlayLoader::CompleteSkin(ID::SongID songID, ::PlaySkin& skin) {
   if (std::shared_ptr<ID::SongInfo> info = songID.SongInfo()) {
     skin.BackGroundID = info->BackGroundSkinID;
     skin.BackGroundPictures.clear();
@@ -30,26 +60,6 @@ void PlayLoader::CompleteSkin(ID::SongID songID, SkinIDs& skin) {
   const PlayConfig::Values config = PlayConfig::Get();
   skin.LaneSkinID = config.LaneSkinID;
   skin.JudgeTextSkinID = config.JudgeTextSkinID;
-}
-
-PlayLoader::AssetList PlayLoader::ListAssets(ID::SongID songID, ID::DifficultID difficultID, const SkinIDs& skin) {
-  AssetList list;
-  list.SpriteAtlases = {"PlaySkin/Note/Note"};
-  list.TextAssets = {songID.GetScoreAddress(difficultID)};
-  list.JacketSprites = {songID.GetJacketAddress(difficultID)};
-  list.Templates = {skin.LaneSkinID.Address(),   skin.BackGroundID.Address(),   skin.HeaderID.Address(),
-                    skin.GaugeID.Address(),      skin.CenterInfoID.Address(),   skin.MeasureLineID.Address(),
-                    skin.TapNoteID.Address(),    skin.FlickNoteID.Address(),    skin.SlideNoteID.Address(),
-                    skin.SlideNoteID.VertexAddress()};
-  list.SkinSprites = {skin.SlideNoteID.VertexSpriteAddress(), skin.SlideNoteID.VertexNoFxSpriteAddress(),
-                      skin.TapNoteID.SpriteAddress(), skin.TapNoteID.ExSpriteAddress(),
-                      skin.TapNoteID.FlowSpriteAddress()};
-  if (skin.JudgeTextSkinID != ID::JudgeTextSkinID::None) {
-    for (ID::JudgeID judge : {ID::JudgeID::Just, ID::JudgeID::Near, ID::JudgeID::Miss})
-      list.JudgeTextSprites.push_back(skin.JudgeTextSkinID.GetSpriteAddress(judge));
-  }
-  for (const ID::BackGround2dID& picture : skin.BackGroundPictures) list.BackGroundSprites.push_back(picture.Address());
-  return list;
 }
 
 void PlayLoader::Fail(std::string message) {

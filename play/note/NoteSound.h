@@ -4,12 +4,11 @@
 // start-up; until then the notes are silent.
 #include <functional>
 
-#include "engine/core/Enum.h"
+#include "masterdata/sound/SE_PlayCue.h"
 
 class NoteSound {
  public:
-  TW_NESTED_ENUM(Cue, ExTap_Just = 0, Flick_HiTouch = 1, Flick_Up_L = 2, Flick_Up_R = 3, Slide_End = 4,
-                 Slide_Hold = 5, Slide_Vertex = 6, Tap_Just = 7, Tap_Miss = 8, Tap_Near = 9)
+  using Cue = Tarnwick::SE_Play::Cue;
 
   struct Player {
     std::function<void(Cue)> Play;

@@ -2,9 +2,9 @@
 // UserDatas.JudgeCounter: the judge counts of one play as a result record
 // keeps them: per note kind the chart's judgements, and per grade (Miss,
 // Near, Just, JustPlus) the counts per note kind (Tap, Slide, Flick). The
-// play's own counter has the same fields under the same names, so a stored
-// result reads the same whichever of the two wrote it; CopyFrom takes the
-// play's counts into a record.
+// play's own counter builds on this record, so a stored result holds the
+// play's counts as they were; CopyFrom takes the counts of any counter with
+// these fields into a record.
 //
 // Counts come back from files: reads are bounds-checked and a missing entry
 // counts 0.

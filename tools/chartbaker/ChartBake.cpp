@@ -11,21 +11,14 @@
 #include "play/score/ScoreJson.h"
 #include "play/score/edit/ScoreBase.h"
 #include "play/score/raw/ScoreBase.h"
+#include "engine/core/FileText.h"
+#include "tools/common/StagingFolder.h"
 
 namespace chartbaker {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadText(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
 
 // Notes that reach past their lane's right edge.
 void CheckLanes(const Score::Raw::ScoreBase& score, const std::string& where, std::vector<std::string>& errors) {
@@ -92,15 +85,10 @@ bool BakeCharts(const std::string& contentDir, const std::string& outDir, std::v
   }
   std::sort(charts.begin(), charts.end());
 
-  fs::path out(outDir);
-  fs::path staging = out;
-  staging += ".new";
-  fs::remove_all(staging, ec);
-  fs::create_directories(staging, ec);
-  if (ec) {
-    errors.push_back("cannot make " + staging.string() + ": " + ec.message());
-    return false;
-  }
+  const fs::path out(outDir);
+  const std::optional<fs::path> staged = tools::BeginStaging(out, errors);
+  if (!staged) return false;
+  const fs::path& staging = *staged;
   for (const fs::path& rel : charts) {
     const std::string where = rel.generic_string();
     const std::string name = rel.filename().string();
@@ -118,30 +106,21 @@ bool BakeCharts(const std::string& contentDir, const std::string& outDir, std::v
       errors.push_back(where + ": " + number + " is no difficulty number (0 to 3)");
       continue;
     }
-    std::string editText, playText;
-    if (!ReadText(source / rel, editText)) {
+    const std::optional<std::string> editText = engine::ReadFileText(source / rel);
+    if (!editText) {
       errors.push_back(where + ": cannot read");
       continue;
     }
+    std::string playText;
     const std::string difficulty = ID::DifficultID(number[0] - '0').EnumName();
-    if (!BakeChart(editText, where, song, difficulty, playText, errors)) continue;
+    if (!BakeChart(*editText, where, song, difficulty, playText, errors)) continue;
     fs::path target = staging / rel.parent_path() / ("Score_" + number + ".json");
     fs::create_directories(target.parent_path(), ec);
     std::ofstream file(target, std::ios::binary);
     file << playText << '\n';
     if (!file) errors.push_back(where + ": cannot write " + target.string());
   }
-  if (errors.size() != before) {
-    fs::remove_all(staging, ec);
-    return false;
-  }
-  fs::remove_all(out, ec);
-  fs::rename(staging, out, ec);
-  if (ec) {
-    errors.push_back("cannot move " + staging.string() + " to " + out.string() + ": " + ec.message());
-    return false;
-  }
-  return true;
+  return tools::FinishStaging(staging, out, errors.size() == before, errors);
 }
 
 }  // namespace chartbaker

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/FileText.h"
+#include "tools/common/StagingFolder.h"
 #include "tools/contentgen/Picture.h"
 #include "tools/contentgen/Synth.h"
 #include "tools/idgen/Schema.h"
@@ -56,12 +58,9 @@ const Kind* KindOf(const std::string& fileName) {
 }
 
 bool ReadText(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
+  std::optional<std::string> text = engine::ReadFileText(path);
+  if (text) out = std::move(*text);
+  return text.has_value();
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {
@@ -485,32 +484,16 @@ bool BuildContent(const std::string& sourceDir, const std::string& outDir, std::
 
 bool BuildContent(const std::vector<std::string>& sourceDirs, const std::string& outDir,
                   std::vector<std::string>& errors, const std::string& schemaDir) {
-  fs::path out(outDir);
-  fs::path staging = out;
-  staging += ".new";
-  std::error_code ec;
-  fs::remove_all(staging, ec);
-  fs::create_directories(staging, ec);
-  if (ec) {
-    errors.push_back("cannot make " + staging.string() + ": " + ec.message());
-    return false;
-  }
   std::vector<fs::path> sources(sourceDirs.begin(), sourceDirs.end());
   if (sources.empty()) {
     errors.push_back("no source folder");
     return false;
   }
-  if (!Builder(std::move(sources), staging, schemaDir, errors).Run()) {
-    fs::remove_all(staging, ec);
-    return false;
-  }
-  fs::remove_all(out, ec);
-  fs::rename(staging, out, ec);
-  if (ec) {
-    errors.push_back("cannot move " + staging.string() + " to " + out.string() + ": " + ec.message());
-    return false;
-  }
-  return true;
+  const fs::path out(outDir);
+  const std::optional<fs::path> staging = tools::BeginStaging(out, errors);
+  if (!staging) return false;
+  const bool built = Builder(std::move(sources), *staging, schemaDir, errors).Run();
+  return tools::FinishStaging(*staging, out, built, errors);
 }
 
 }  // namespace contentgen

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "tools/idgen/TypeMap.h"
 #include "tools/idgen/ValueNames.h"
 
@@ -294,11 +295,9 @@ SchemaSet LoadSchemas(const std::vector<std::string>& paths, const std::string& 
   set.includePrefix = includePrefix;
   set.externIds = externIds;
   for (const std::string& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SchemaError(BaseName(path), "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    AddSchema(set, path, text.str());
+    std::optional<std::string> text = engine::ReadFileText(path);
+    if (!text) throw SchemaError(BaseName(path), "cannot be read");
+    AddSchema(set, path, *text);
   }
   FinishSchemas(set);
   return set;

@@ -15,20 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileText.h"
 #include "tools/idgen/Emit.h"
 #include "tools/idgen/Schema.h"
 
 namespace {
 
 bool WriteIfChanged(const std::filesystem::path& path, const std::string& content) {
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::stringstream old;
-      old << in.rdbuf();
-      if (old.str() == content) return true;
-    }
-  }
+  if (engine::ReadFileText(path) == content) return true;
   std::filesystem::path temp = path;
   temp += ".tmp";
   {

@@ -26,6 +26,15 @@ struct Record : engine::Reflectable {
   std::vector<Inner> items;
 };
 
+// A class template adds members to a registered type without being registered itself.
+template <class TBase>
+struct WithFlag : TBase {
+  bool flag = false;
+};
+struct Flagged : WithFlag<Inner> {
+  TW_TYPE(Flagged, Inner)
+};
+
 TEST(Serialize, MissingKeysKeepDefaultsUnknownKeysAreIgnoredWrongKindsAreLogged) {
   engine::LogCapture log;
   auto j = nlohmann::json::parse(R"({
@@ -56,6 +65,17 @@ TEST(Serialize, MissingKeysKeepDefaultsUnknownKeysAreIgnoredWrongKindsAreLogged)
   EXPECT_EQ(out["kind"], "Fancy");
 }
 
+TEST(Serialize, FieldsInheritedFromAClassTemplateAreReadAndWritten) {
+  Flagged f;
+  engine::ReadFields(nlohmann::json::parse(R"({"flag": true, "count": 7})"), f, f.GetTypeInfo(),
+                     engine::SerializeContext::Default());
+  EXPECT_TRUE(f.flag);
+  EXPECT_EQ(f.count, 7) << "the registered base's fields still apply";
+  nlohmann::json out;
+  engine::WriteFields(out, f, f.GetTypeInfo());
+  EXPECT_EQ(out["flag"], true);
+}
+
 }  // namespace
 
 TW_DEFINE_TYPE(Inner, "test.Inner") { TW_FIELD(count); }
@@ -68,3 +88,4 @@ TW_DEFINE_TYPE(Record, "test.Record") {
   TW_FIELD(offset);
   TW_FIELD(items);
 }
+TW_DEFINE_TYPE(Flagged, "test.Flagged") { TW_FIELD(flag); }

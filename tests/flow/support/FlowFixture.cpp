@@ -8,7 +8,9 @@
 
 namespace tw::test {
 
-// One stand-in per scene sequence class the sequence manager looks for.
+// One stand-in per scene sequence class the sequence manager looks for; the
+// play scene holds the play layer's own sequence, which every test binary
+// links.
 #define TW_FAKE_SEQUENCE(Class, Name) \
   class Class : public FakeSequence { \
     TW_TYPE(Class, FakeSequence)      \
@@ -22,7 +24,6 @@ TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
 TW_FAKE_SEQUENCE(FakeTitle, "TitleSequence")
 TW_FAKE_SEQUENCE(FakeHome, "HomeScene.HomeSequence")
 TW_FAKE_SEQUENCE(FakeSongSelect, "SongSelectSequence")
-TW_FAKE_SEQUENCE(FakePlay, "PlaySequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
 TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
 TW_FAKE_SEQUENCE(FakeShop, "ShopScene.ShopSequence")

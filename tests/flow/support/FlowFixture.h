@@ -1,7 +1,8 @@
 #pragma once
 // A headless runtime over a content folder of its own: the nine scenes, each
 // holding a stand-in sequence of the scene (the real root sequence in
-// 00_Root), the swipe transition's template, and the OK and Yes-No dialogs.
+// 00_Root and the real play sequence in 05_Play), the swipe transition's
+// template, and the OK and Yes-No dialogs.
 #include <string>
 #include <vector>
 

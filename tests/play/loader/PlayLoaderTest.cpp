@@ -21,42 +21,18 @@
 #include "masterdata/id/CachedAssets.h"
 #include "play/core/PlayConfig.h"
 #include "play/loader/PlayLoader.h"
-#include "play/note/NoteBase.h"
-#include "play/note/NotePoolPlayerBase.h"
+#include "flow/cache/AssetLoadAgent.h"
+#include "flow/scene/SceneResources.h"
 #include "play/scene/PlaySequence.h"
+#include "tests/play/support/LoadedTap.h"
 #include "tests/support/TestRuntime.h"
-
-namespace LoaderTestStates {
-TW_ENUM(eState, Moving = 0)
-}
 
 namespace {
 
-class LoadedTap : public Score::Objects::NoteBase<LoaderTestStates::eState, Score::Raw::Tap> {
-  TW_TYPE(LoadedTap, Score::Objects::NoteBase<LoaderTestStates::eState, Score::Raw::Tap>)
- public:
-  ID::NoteID NoteID() const override { return ID::NoteID::Tap; }
-  void ExecuteMoving() {}
-};
-
-// Taps from the loaded template, rented once they are within the lane's depth.
-class LoadedTapPlayer : public Score::Player::NotePoolPlayerBase<Score::Raw::Tap, LoadedTap> {
- public:
-  engine::Transform* parent = nullptr;
-  LoadedTap* Original() const override {
-    engine::GameObject* tap = PlayResource::Ins()->TapNote();
-    return tap ? tap->GetComponent<LoadedTap>() : nullptr;
-  }
-  engine::Transform* Parent() const override { return parent; }
-  bool RentCondition(Score::Raw::Tap& data, float) override {
-    const Score::NoteDistanceData* distance = DistanceData();
-    return distance && distance->GetDist(data.Second()) < SO::LaneSO::Ins()->Depth;
-  }
-};
+using tw::test::LoadedTap;
+using tw::test::LoadedTapPlayer;
 
 }  // namespace
-
-TW_DEFINE_TYPE(LoadedTap, "test.LoadedTap") { TW_METHOD(ExecuteMoving); }
 
 namespace {
 
@@ -105,6 +81,7 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
     PlayConfig::SetLookup(nullptr);
     ID::SongID::SongInfos({});
     loader.Resource.reset();
+    loader.AssetLoaders.clear();
     RuntimeTest::TearDown();
     std::filesystem::remove_all(root);
   }
@@ -119,6 +96,12 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
     tap->AddComponent<LoadedTap>();
     cache[ID::TapNoteSkinID(ID::TapNoteSkinID::TapNote).Address()] =
         std::shared_ptr<engine::GameObject>(tap, [](engine::GameObject*) {});
+  }
+  // Ready as the loading manager calls it, on the hand-over's song and difficulty.
+  void Ready(ID::DifficultID difficulty) {
+    SceneResources::Ins()->SongID = song;
+    SceneResources::Ins()->DifficultID = difficulty;
+    loader.Ready();
   }
   void WriteSongSheet(const std::string& manifest) {
     std::ofstream(root / "WU0/Music/Songs/u001.acb") << manifest;
@@ -144,6 +127,28 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   }
 
   std::filesystem::path root;
+  // One batch the loader listed: what it loads as, and its addresses.
+  struct Batch {
+    std::string kind;
+    std::vector<std::string> addresses;
+    bool operator==(const Batch&) const = default;
+    friend void PrintTo(const Batch& b, std::ostream* os) {
+      *os << b.kind << " " << ::testing::PrintToString(b.addresses);
+    }
+  };
+  std::vector<Batch> Batches() const {
+    std::vector<Batch> out;
+    for (const auto& batch : loader.AssetLoaders) {
+      const IAssetLoader* b = batch.get();
+      std::string kind = dynamic_cast<const AssetLoadAgent<engine::TextAsset>*>(b)   ? "text"
+                         : dynamic_cast<const AssetLoadAgent<engine::Sprite>*>(b)     ? "sprite"
+                         : dynamic_cast<const AssetLoadAgent<engine::GameObject>*>(b) ? "template"
+                                                                                     : "other";
+      out.push_back({kind, b->Addresses()});
+    }
+    return out;
+  }
+
   ID::SongID song;
   std::map<std::string, std::shared_ptr<engine::Object>> cache;
   PlayLoader& loader = *PlayLoader::Ins();
@@ -162,43 +167,58 @@ TEST_F(PlayLoaderTest, ReadyListsTheChartTheSkinAndTheSongsPictures) {
     return v;
   });
 
-  loader.Ready(song, ID::DifficultID::Hard, {});
+  Ready(ID::DifficultID::Hard);
   ASSERT_TRUE(loader.Resource);
   EXPECT_EQ(loader.Resource->Loader, &loader);
   EXPECT_EQ(loader.Skin.BackGroundID, ID::BackGroundSkinID::CrossFade_01);
   EXPECT_EQ(loader.Skin.LaneSkinID, ID::LaneSkinID::Flat);
-  const PlayLoader::AssetList& list = loader.Assets;
-  EXPECT_EQ(list.SpriteAtlases, std::vector<std::string>{"PlaySkin/Note/Note"});
-  EXPECT_EQ(list.TextAssets, std::vector<std::string>{"u001/Score_2"});
-  EXPECT_EQ(list.JacketSprites, std::vector<std::string>{song.GetJacketAddress(ID::DifficultID::Hard)});
-  EXPECT_EQ(list.Templates,
-            (std::vector<std::string>{"PlaySkin/UI/NoteLaneFlat", "PlaySkin/UI/BackGroundCrossFade_01",
-                                      "PlaySkin/UI/HeaderDefault", "PlaySkin/UI/GaugeDefault",
-                                      "PlaySkin/UI/CenterInfoCombo", "PlaySkin/Note/MeasureLine",
-                                      "PlaySkin/Note/TapNote", "PlaySkin/Note/FlickNote", "PlaySkin/Note/SlideNote",
-                                      "PlaySkin/Note/SlideNoteVertex"}));
-  EXPECT_EQ(list.SkinSprites.size(), 5u);
-  EXPECT_EQ(list.JudgeTextSprites.size(), 3u);
-  EXPECT_EQ(list.BackGroundSprites,
-            (std::vector<std::string>{"PlaySkin/BackGround2D/NightSky", "PlaySkin/BackGround2D/ForestPink"}));
+  EXPECT_EQ(SceneResources::Ins()->PlaySkin.BackGroundID, ID::BackGroundSkinID::CrossFade_01)
+      << "the hand-over's skin is completed itself";
+  EXPECT_EQ(SceneResources::Ins()->PlaySkin.LaneSkinID, ID::LaneSkinID::Flat);
+  EXPECT_EQ(loader.SpriteAtlases, std::vector<std::string>{"PlaySkin/Note/Note"});
+  const std::vector<Batch> expected = {
+      {"text", {"u001/Score_2"}},
+      {"sprite", {song.GetJacketAddress(ID::DifficultID::Hard)}},
+      {"template",
+       {"PlaySkin/UI/NoteLaneFlat", "PlaySkin/UI/BackGroundCrossFade_01", "PlaySkin/UI/HeaderDefault",
+        "PlaySkin/UI/GaugeDefault", "PlaySkin/UI/CenterInfoCombo", "PlaySkin/Note/MeasureLine",
+        "PlaySkin/Note/TapNote", "PlaySkin/Note/FlickNote", "PlaySkin/Note/SlideNote",
+        "PlaySkin/Note/SlideNoteVertex"}},
+      {"sprite",
+       {loader.Skin.SlideNoteID.VertexSpriteAddress(), loader.Skin.SlideNoteID.VertexNoFxSpriteAddress(),
+        loader.Skin.TapNoteID.SpriteAddress(), loader.Skin.TapNoteID.ExSpriteAddress(),
+        loader.Skin.TapNoteID.FlowSpriteAddress()}},
+      {"sprite",
+       {loader.Skin.JudgeTextSkinID.GetSpriteAddress(ID::JudgeID::Just),
+        loader.Skin.JudgeTextSkinID.GetSpriteAddress(ID::JudgeID::Near),
+        loader.Skin.JudgeTextSkinID.GetSpriteAddress(ID::JudgeID::Miss)}},
+      {"sprite", {"PlaySkin/BackGround2D/NightSky"}},
+      {"sprite", {"PlaySkin/BackGround2D/ForestPink"}},
+  };
+  EXPECT_EQ(Batches(), expected);
 
-  // No pictures of its own: the primary one only. No judge text: no judge sprites.
+  // No pictures of its own: the primary one only. No judge text: no judge
+  // sprites. The lists of the visit before are gone.
   info->BackGroundPictures.clear();
   PlayConfig::SetLookup([] {
     PlayConfig::Values v;
     v.JudgeTextSkinID = ID::JudgeTextSkinID::None;
     return v;
   });
-  loader.Ready(song, ID::DifficultID::Easy, {});
-  EXPECT_EQ(loader.Assets.BackGroundSprites, std::vector<std::string>{"PlaySkin/BackGround2D/DayTown"});
-  EXPECT_TRUE(loader.Assets.JudgeTextSprites.empty());
+  Ready(ID::DifficultID::Easy);
+  const std::vector<Batch> again = Batches();
+  ASSERT_EQ(again.size(), 5u);
+  EXPECT_EQ(again[0], (Batch{"text", {"u001/Score_0"}}));
+  EXPECT_EQ(again[3].addresses.size(), 5u);
+  EXPECT_EQ(again[4], (Batch{"sprite", {"PlaySkin/BackGround2D/DayTown"}}));
+  EXPECT_EQ(loader.SpriteAtlases, std::vector<std::string>{"PlaySkin/Note/Note"});
 }
 
 TEST_F(PlayLoaderTest, ADemoChartLoadsOffTheMainThreadAndFillsTheNotePools) {
   CacheChart(ReadContent("Songs/u001/Score_0.json"));
   CacheTapTemplate();
   WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "category": "Song", "length": 49000}]})");
-  loader.Ready(song, ID::DifficultID::Easy, {});
+  Ready(ID::DifficultID::Easy);
   RunAfterTask();
 
   PlayResource& resource = *PlayResource::Ins();
@@ -235,7 +255,7 @@ TEST_F(PlayLoaderTest, ABrokenOrMissingChartEndsTheLoadWithoutAChart) {
     SCOPED_TRACE(text);
     log->Clear();
     CacheChart(text);
-    loader.Ready(song, ID::DifficultID::Easy, {});
+    Ready(ID::DifficultID::Easy);
     RunAfterTask();
     EXPECT_TRUE(loader.Resource->IsFailed());
     EXPECT_FALSE(loader.Resource->IsLoaded());
@@ -245,7 +265,7 @@ TEST_F(PlayLoaderTest, ABrokenOrMissingChartEndsTheLoadWithoutAChart) {
   }
 
   cache.clear();
-  loader.Ready(song, ID::DifficultID::Easy, {});
+  Ready(ID::DifficultID::Easy);
   EXPECT_EQ(RunAfterTask(), 1) << "a missing chart ends at once";
   EXPECT_TRUE(loader.Resource->IsFailed());
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "u001/Score_0 is not loaded"));
@@ -257,7 +277,7 @@ TEST_F(PlayLoaderTest, ASongSheetThatFailsEndsTheLoadWithoutAChart) {
     SCOPED_TRACE(manifest);
     log->Clear();
     WriteSongSheet(manifest);
-    loader.Ready(song, ID::DifficultID::Easy, {});
+    Ready(ID::DifficultID::Easy);
     RunAfterTask();
     EXPECT_TRUE(loader.Resource->IsFailed());
     EXPECT_EQ(loader.Resource->Score, nullptr) << "a song of length 0 would end at once";
@@ -268,11 +288,11 @@ TEST_F(PlayLoaderTest, ASongSheetThatFailsEndsTheLoadWithoutAChart) {
 TEST_F(PlayLoaderTest, LoadingTheSameSongAgainParsesTheChartAgain) {
   CacheChart(ReadContent("Songs/u001/Score_0.json"));
   WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "length": 49000}]})");
-  loader.Ready(song, ID::DifficultID::Easy, {});
+  Ready(ID::DifficultID::Easy);
   RunAfterTask();
   std::shared_ptr<Score::ScoreResource> first = loader.Resource->Score;
   ASSERT_TRUE(first);
-  loader.Ready(song, ID::DifficultID::Easy, {});
+  Ready(ID::DifficultID::Easy);
   RunAfterTask();
   ASSERT_TRUE(loader.Resource->IsLoaded()) << loader.Resource->Error;
   EXPECT_NE(loader.Resource->Score, first);
