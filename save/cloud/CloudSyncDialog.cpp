@@ -157,14 +157,18 @@ engine::Routine CloudSyncDialog::ChangeLayerRoutine(eLayer layer) {
   co_yield LayerMatrix.WaitSwitchActiveAnimation(layer, std::move(unblock));
 }
 
-void CloudSyncDialog::OpenPage(const char* title, ICloudSyncDialogLayer* page, eLayer layer) {
+template <class TPage>
+engine::Routine CloudSyncDialog::ShowPage(const char* title, TPage* page, eLayer layer) {
   if (HeaderText) HeaderText->SetText(title);
   currentLayer_ = page;
   ChangeLayer(layer);
+  page->GoNext(TPage::eState::Top);
+  while (!page->IsDone()) co_yield nullptr;
 }
 
-engine::Routine CloudSyncDialog::WaitPage(ICloudSyncDialogLayer* page) {
-  while (!page->IsDone()) co_yield nullptr;
+void CloudSyncDialog::SignInThen(eState next) {
+  signInRequestState_ = next;
+  GoNext(eState::SignIn);
 }
 
 engine::Routine CloudSyncDialog::FetchThenResult() {
@@ -186,15 +190,10 @@ engine::Routine CloudSyncDialog::ExecuteFetch() {
 
 engine::Routine CloudSyncDialog::ExecuteAnnonymous() {
   auto* page = engine::NotNull(NotSignInLayer).Get();
-  OpenPage(kCloudSyncTitle, page, eLayer::NotSignIn);
-  page->GoNext(CloudSyncDialog_NotSignIn::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kCloudSyncTitle, page, eLayer::NotSignIn);
   using E = CloudSyncDialog_NotSignIn::eExitCode;
   switch (page->ExitCode) {
-    case E::SignIn:
-      signInRequestState_ = eState::Done;
-      GoNext(eState::SignIn);
-      co_return;
+    case E::SignIn: SignInThen(eState::Done); co_return;
     case E::SignUp: GoNext(eState::SignUp); co_return;
     default: co_yield Stay();
   }
@@ -202,9 +201,7 @@ engine::Routine CloudSyncDialog::ExecuteAnnonymous() {
 
 engine::Routine CloudSyncDialog::ExecuteSignIn() {
   auto* page = engine::NotNull(SignInLayer).Get();
-  OpenPage(kSignInTitle, page, eLayer::SignIn);
-  page->GoNext(CloudSyncDialog_SignIn::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kSignInTitle, page, eLayer::SignIn);
   using E = CloudSyncDialog_SignIn::eExitCode;
   switch (page->ExitCode) {
     case E::Success:
@@ -221,9 +218,7 @@ engine::Routine CloudSyncDialog::ExecuteSignIn() {
 
 engine::Routine CloudSyncDialog::ExecuteSignUp() {
   auto* page = engine::NotNull(SignUpLayer).Get();
-  OpenPage(kSignUpTitle, page, eLayer::SignUp);
-  page->GoNext(CloudSyncDialog_SignUp::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kSignUpTitle, page, eLayer::SignUp);
   using E = CloudSyncDialog_SignUp::eExitCode;
   switch (page->ExitCode) {
     case E::Success: GoNext(eState::Varification); co_return;
@@ -234,37 +229,24 @@ engine::Routine CloudSyncDialog::ExecuteSignUp() {
 
 engine::Routine CloudSyncDialog::ExecuteVarification() {
   auto* page = engine::NotNull(VarificationLayer).Get();
-  OpenPage(kSignUpTitle, page, eLayer::Varification);
   page->IsDispCompleteDialog = signInRequestState_ == eState::Done;
-  page->GoNext(CloudSyncDialog_Varification::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kSignUpTitle, page, eLayer::Varification);
   co_yield FetchThenResult();
 }
 
 engine::Routine CloudSyncDialog::ExecuteForgotPassword() {
   auto* page = engine::NotNull(ForgotPasswordLayer).Get();
-  OpenPage(kSignInTitle, page, eLayer::FogotPassword);
-  page->GoNext(CloudSyncDialog_ForgotPassword::eState::Top);
-  co_yield WaitPage(page);
-  signInRequestState_ = eState::Done;
-  GoNext(eState::SignIn);
+  co_yield ShowPage(kSignInTitle, page, eLayer::FogotPassword);
+  SignInThen(eState::Done);
 }
 
 engine::Routine CloudSyncDialog::ExecuteUpload() {
   auto* page = engine::NotNull(UploadLayer).Get();
-  OpenPage(kCloudSyncTitle, page, eLayer::Upload);
-  page->GoNext(CloudSyncDialog_Upload::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kCloudSyncTitle, page, eLayer::Upload);
   using E = CloudSyncDialog_Upload::eExitCode;
   switch (page->ExitCode) {
-    case E::ChangeEmail:
-      signInRequestState_ = eState::ChangeEmail;
-      GoNext(eState::SignIn);
-      co_return;
-    case E::ChangePassword:
-      signInRequestState_ = eState::ChangePassword;
-      GoNext(eState::SignIn);
-      co_return;
+    case E::ChangeEmail: SignInThen(eState::ChangeEmail); co_return;
+    case E::ChangePassword: SignInThen(eState::ChangePassword); co_return;
     case E::SignOut:
     case E::DeleteUser: GoNext(eState::Annonymous); co_return;
     case E::Uploaded:
@@ -277,9 +259,7 @@ engine::Routine CloudSyncDialog::ExecuteUpload() {
 
 engine::Routine CloudSyncDialog::ExecuteConflict() {
   auto* page = engine::NotNull(ConflictLayer).Get();
-  OpenPage(kCautionTitle, page, eLayer::Conflict);
-  page->GoNext(CloudSyncDialog_Conflict::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kCautionTitle, page, eLayer::Conflict);
   using E = CloudSyncDialog_Conflict::eExitCode;
   switch (page->ExitCode) {
     case E::Uploaded: GoNext(eState::Upload); co_return;
@@ -287,14 +267,8 @@ engine::Routine CloudSyncDialog::ExecuteConflict() {
       SetExitCode(static_cast<int>(eExitCode::UpdateBackupData));
       GoNext(eState::Done);
       co_return;
-    case E::ChangeEmail:
-      signInRequestState_ = eState::ChangeEmail;
-      GoNext(eState::SignIn);
-      co_return;
-    case E::ChangePassword:
-      signInRequestState_ = eState::ChangePassword;
-      GoNext(eState::SignIn);
-      co_return;
+    case E::ChangeEmail: SignInThen(eState::ChangeEmail); co_return;
+    case E::ChangePassword: SignInThen(eState::ChangePassword); co_return;
     case E::SignOut:
     case E::DeleteUser: GoNext(eState::Annonymous); co_return;
     default: co_yield Stay();
@@ -303,17 +277,13 @@ engine::Routine CloudSyncDialog::ExecuteConflict() {
 
 engine::Routine CloudSyncDialog::ExecuteChangeEmail() {
   auto* page = engine::NotNull(ChangeEmailLayer).Get();
-  OpenPage(kChangeEmailTitle, page, eLayer::ChangeEmail);
-  page->GoNext(CloudSyncDialog_ChangeEmail::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kChangeEmailTitle, page, eLayer::ChangeEmail);
   co_yield FetchThenResult();
 }
 
 engine::Routine CloudSyncDialog::ExecuteChangePassword() {
   auto* page = engine::NotNull(ChangePasswordLayer).Get();
-  OpenPage(kChangePasswordTitle, page, eLayer::ChangePassword);
-  page->GoNext(CloudSyncDialog_ChangePassword::eState::Top);
-  co_yield WaitPage(page);
+  co_yield ShowPage(kChangePasswordTitle, page, eLayer::ChangePassword);
   co_yield FetchThenResult();
 }
 

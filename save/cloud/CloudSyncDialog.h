@@ -97,8 +97,11 @@ class CloudSyncDialog : public DialogBase<CloudSyncDialogStates::eState> {
 
  private:
   // The opening steps every page state shares.
-  void OpenPage(const char* title, ICloudSyncDialogLayer* page, eLayer layer);
-  engine::Routine WaitPage(ICloudSyncDialogLayer* page);
+  // Shows the page under its title and waits until it has ended.
+  template <class TPage>
+  engine::Routine ShowPage(const char* title, TPage* page, eLayer layer);
+  // The sign-in page first, then next.
+  void SignInThen(eState next);
   engine::Routine FetchThenResult();
   engine::Routine Stay();
   engine::Routine ChangeLayerRoutine(eLayer layer);

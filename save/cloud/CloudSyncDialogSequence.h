@@ -9,8 +9,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Retarget.h"
+#include "flow/dialog/DialogSounds.h"
 #include "framework/statemachine/StateMonoBehavior.h"
 #include "framework/ui/TWButton.h"
+#include "save/cloud/ErrorHandler.h"
 #include "save/cloud/ICloudSyncDialogLayer.h"
 
 namespace CloudSync {
@@ -41,6 +43,32 @@ class CloudSyncDialogSequence : public StateMonoBehavior<T>, public ICloudSyncDi
       if (this->State() != T::Top) return;
       action();
     });
+  }
+  // A button that moves the page to state, with the positive sound.
+  void BindGo(const engine::Ptr<ValsetEngine::UI::TWButton>& button, T state) {
+    Bind(button, [this, state] {
+      DialogSounds::Positive();
+      this->GoNext(state);
+    });
+  }
+  // A button that ends the page with an exit code.
+  template <class E>
+  void BindExit(const engine::Ptr<ValsetEngine::UI::TWButton>& button, E& exitCode, E value,
+                void (*sound)() = DialogSounds::Positive) {
+    Bind(button, [this, &exitCode, value, sound] {
+      sound();
+      exitCode = value;
+      this->GoNext(T::Done);
+    });
+  }
+  // Waits for an account request. A failed one is shown to the player and
+  // sends the page back to Top; the caller goes on only when it succeeded.
+  template <class R>
+  engine::Routine WaitRequest(engine::ServiceTask<R> task) {
+    co_yield task.Wait();
+    if (!task.IsFailed()) co_return;
+    co_yield ErrorHandler::WaitError(task);
+    this->GoNext(T::Top);
   }
   static std::string TextOf(const engine::Ptr<engine::InputField>& field) {
     return field ? field->GetText() : std::string();

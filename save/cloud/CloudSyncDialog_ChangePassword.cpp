@@ -1,9 +1,7 @@
 #include "save/cloud/CloudSyncDialog_ChangePassword.h"
 
-#include "flow/dialog/DialogSounds.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
-#include "save/cloud/ErrorHandler.h"
 
 namespace CloudSync {
 
@@ -22,14 +20,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_ChangePassword, "CloudSync.CloudSyncDialog_Change
 void CloudSyncDialog_ChangePassword::Awake() {
   CloudSyncDialogSequence::Awake();
   MaskPassword(PasswordInputField);
-  Bind(ConfirmButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Send);
-  });
-  Bind(BackButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Done);
-  });
+  BindGo(ConfirmButton, eState::Send);
+  BindGo(BackButton, eState::Done);
 }
 
 void CloudSyncDialog_ChangePassword::EnterTop() { SetTextOf(PasswordInputField, ""); }
@@ -38,12 +30,8 @@ engine::Routine CloudSyncDialog_ChangePassword::ExecuteSend() {
   std::string password = TakePassword(PasswordInputField);
   auto task = Account().ChangePassword(password);
   Wipe(password);
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   GoNext(eState::Done);
 }
 

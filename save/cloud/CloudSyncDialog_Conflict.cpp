@@ -1,7 +1,6 @@
 #include "save/cloud/CloudSyncDialog_Conflict.h"
 
 #include "engine/services/DeviceInfo.h"
-#include "flow/dialog/DialogSounds.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
 #include "save/cloud/ErrorHandler.h"
@@ -31,48 +30,26 @@ TW_DEFINE_TYPE(CloudSyncDialog_Conflict, "CloudSync.CloudSyncDialog_Conflict") {
 // Like the signed-in page, it offers neither sign-out nor deletion.
 void CloudSyncDialog_Conflict::Awake() {
   CloudSyncDialogSequence::Awake();
-  Bind(UploadButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Upload);
-  });
-  Bind(DownloadButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Download);
-  });
-  Bind(ChangeEmailButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::ChangeEmail;
-    GoNext(eState::Done);
-  });
-  Bind(ChangePasswordButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::ChangePassword;
-    GoNext(eState::Done);
-  });
+  BindGo(UploadButton, eState::Upload);
+  BindGo(DownloadButton, eState::Download);
+  BindExit(ChangeEmailButton, ExitCode, eExitCode::ChangeEmail);
+  BindExit(ChangePasswordButton, ExitCode, eExitCode::ChangePassword);
   if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
   if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
 }
 
 engine::Routine CloudSyncDialog_Conflict::ExecuteUpload() {
   auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::Uploaded;
   GoNext(eState::Done);
 }
 
 engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
   auto task = Account().Download();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   bool restored = true;
   try {
     LocalBackup::Restore(task.Result());
@@ -91,24 +68,16 @@ engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
 
 engine::Routine CloudSyncDialog_Conflict::ExecuteSignOut() {
   auto task = Account().SignOut();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::SignOut;
   GoNext(eState::Done);
 }
 
 engine::Routine CloudSyncDialog_Conflict::ExecuteDeleteUser() {
   auto task = Account().DeleteUser();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::DeleteUser;
   GoNext(eState::Done);
 }

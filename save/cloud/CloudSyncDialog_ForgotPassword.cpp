@@ -1,9 +1,7 @@
 #include "save/cloud/CloudSyncDialog_ForgotPassword.h"
 
-#include "flow/dialog/DialogSounds.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
-#include "save/cloud/ErrorHandler.h"
 
 namespace CloudSync {
 
@@ -21,14 +19,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_ForgotPassword, "CloudSync.CloudSyncDialog_Forgot
 
 void CloudSyncDialog_ForgotPassword::Awake() {
   CloudSyncDialogSequence::Awake();
-  Bind(ConfirmButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Send);
-  });
-  Bind(BackButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Done);
-  });
+  BindGo(ConfirmButton, eState::Send);
+  BindGo(BackButton, eState::Done);
 }
 
 void CloudSyncDialog_ForgotPassword::EnterTop() {
@@ -37,12 +29,8 @@ void CloudSyncDialog_ForgotPassword::EnterTop() {
 
 engine::Routine CloudSyncDialog_ForgotPassword::ExecuteSend() {
   auto task = Account().SendPasswordResetMail(TextOf(EmailInputField));
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   GoNext(eState::Done);
 }
 

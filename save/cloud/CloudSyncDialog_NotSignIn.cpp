@@ -1,6 +1,5 @@
 #include "save/cloud/CloudSyncDialog_NotSignIn.h"
 
-#include "flow/dialog/DialogSounds.h"
 
 namespace CloudSync {
 
@@ -15,16 +14,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_NotSignIn, "CloudSync.CloudSyncDialog_NotSignIn")
 
 void CloudSyncDialog_NotSignIn::Awake() {
   CloudSyncDialogSequence::Awake();
-  Bind(SignUpButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::SignUp;
-    GoNext(eState::Done);
-  });
-  Bind(SignInButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::SignIn;
-    GoNext(eState::Done);
-  });
+  BindExit(SignUpButton, ExitCode, eExitCode::SignUp);
+  BindExit(SignInButton, ExitCode, eExitCode::SignIn);
 }
 
 void CloudSyncDialog_NotSignIn::OnCloned(const engine::CloneMap& map) {

@@ -3,7 +3,6 @@
 #include "flow/dialog/DialogSounds.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
-#include "save/cloud/ErrorHandler.h"
 
 namespace CloudSync {
 
@@ -28,20 +27,9 @@ void CloudSyncDialog_SignIn::Awake() {
     EmailInputField->onEndEdit.AddListener([this](std::string text) {
       if (Dialog()) Dialog()->LastInputEmail(std::move(text));
     });
-  Bind(ConfirmButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Auth);
-  });
-  Bind(ForgotPasswordButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::Forgot;
-    GoNext(eState::Done);
-  });
-  Bind(BackButton, [this] {
-    DialogSounds::Negative();
-    ExitCode = eExitCode::Cancel;
-    GoNext(eState::Done);
-  });
+  BindGo(ConfirmButton, eState::Auth);
+  BindExit(ForgotPasswordButton, ExitCode, eExitCode::Forgot);
+  BindExit(BackButton, ExitCode, eExitCode::Cancel, DialogSounds::Negative);
 }
 
 void CloudSyncDialog_SignIn::EnterTop() {
@@ -53,12 +41,8 @@ engine::Routine CloudSyncDialog_SignIn::ExecuteAuth() {
   std::string password = TakePassword(PasswordInputField);
   auto task = Account().SignIn(TextOf(EmailInputField), password);
   Wipe(password);
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::Success;
   GoNext(eState::Done);
 }

@@ -50,11 +50,7 @@ void CloudSyncDialog_SignUp::Awake() {
     DialogSounds::Positive();
     GoNext(eState::Auth);
   });
-  Bind(BackButton, [this] {
-    DialogSounds::Negative();
-    ExitCode = eExitCode::Cancel;
-    GoNext(eState::Done);
-  });
+  BindExit(BackButton, ExitCode, eExitCode::Cancel, DialogSounds::Negative);
 }
 
 void CloudSyncDialog_SignUp::Update() {
@@ -72,12 +68,8 @@ engine::Routine CloudSyncDialog_SignUp::ExecuteAuth() {
   std::string password = TakePassword(PasswordInputField);
   auto task = Account().SignUp(TextOf(EmailInputField), password);
   Wipe(password);
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   GoNext(eState::VarificationSend);
 }
 

@@ -2,11 +2,9 @@
 
 #include "engine/services/DeviceInfo.h"
 #include "flow/dialog/DialogManager.h"
-#include "flow/dialog/DialogSounds.h"
 #include "flow/dialog/YesNoDialog.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
-#include "save/cloud/ErrorHandler.h"
 #include "save/cloud/LocalBackup.h"
 
 namespace CloudSync {
@@ -31,44 +29,25 @@ TW_DEFINE_TYPE(CloudSyncDialog_Upload, "CloudSync.CloudSyncDialog_Upload") {
 
 void CloudSyncDialog_Upload::Awake() {
   CloudSyncDialogSequence::Awake();
-  Bind(UploadButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Upload);
-  });
-  Bind(ChangeEmailButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::ChangeEmail;
-    GoNext(eState::Done);
-  });
-  Bind(ChangePasswordButton, [this] {
-    DialogSounds::Positive();
-    ExitCode = eExitCode::ChangePassword;
-    GoNext(eState::Done);
-  });
+  BindGo(UploadButton, eState::Upload);
+  BindExit(ChangeEmailButton, ExitCode, eExitCode::ChangeEmail);
+  BindExit(ChangePasswordButton, ExitCode, eExitCode::ChangePassword);
   if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
   if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
 }
 
 engine::Routine CloudSyncDialog_Upload::ExecuteUpload() {
   auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::Uploaded;
   GoNext(eState::Done);
 }
 
 engine::Routine CloudSyncDialog_Upload::ExecuteSignOut() {
   auto task = Account().SignOut();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::SignOut;
   GoNext(eState::Done);
 }
@@ -88,12 +67,8 @@ engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {
     co_return;
   }
   auto task = Account().DeleteUser();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   ExitCode = eExitCode::DeleteUser;
   GoNext(eState::Done);
 }

@@ -1,6 +1,5 @@
 #include "save/cloud/CloudSyncDialog_Varification.h"
 
-#include "flow/dialog/DialogSounds.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
 #include "save/cloud/ErrorHandler.h"
@@ -23,14 +22,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_Varification, "CloudSync.CloudSyncDialog_Varifica
 
 void CloudSyncDialog_Varification::Awake() {
   CloudSyncDialogSequence::Awake();
-  Bind(ResendButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Resending);
-  });
-  Bind(ConfirmButton, [this] {
-    DialogSounds::Positive();
-    GoNext(eState::Check);
-  });
+  BindGo(ResendButton, eState::Resending);
+  BindGo(ConfirmButton, eState::Check);
 }
 
 void CloudSyncDialog_Varification::EnterTop() {
@@ -39,12 +32,8 @@ void CloudSyncDialog_Varification::EnterTop() {
 
 engine::Routine CloudSyncDialog_Varification::ExecuteCheck() {
   auto task = Account().CheckVerified();
-  co_yield task.Wait();
-  if (task.IsFailed()) {
-    co_yield ErrorHandler::WaitError(task);
-    GoNext(eState::Top);
-    co_return;
-  }
+  co_yield WaitRequest(task);
+  if (task.IsFailed()) co_return;
   // Not yet verified: the player follows the mail and confirms again.
   GoNext(task.Result() ? eState::Done : eState::Top);
 }
