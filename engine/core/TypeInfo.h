@@ -139,6 +139,12 @@ class TypeBuilder {
     info_.methods_.push_back(std::move(mi));
     return *this;
   }
+  // A method inherited from a base that is not registered itself (a class template).
+  template <class R, class B>
+    requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
+  TypeBuilder& Method(std::string name, R (B::*m)(), MemberAccess access = MemberAccess::Public) {
+    return Method(std::move(name), static_cast<R (C::*)()>(m), access);
+  }
   template <class R>
   TypeBuilder& Method(std::string name, R (C::*m)() const, MemberAccess access = MemberAccess::Public) {
     MethodInfo mi;

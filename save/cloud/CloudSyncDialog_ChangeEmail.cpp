@@ -17,28 +17,15 @@ TW_DEFINE_TYPE(CloudSyncDialog_ChangeEmail, "CloudSync.CloudSyncDialog_ChangeEma
   TW_METHOD(ExecuteDone);
 }
 
-void CloudSyncDialog_ChangeEmail::Awake() {
-  CloudSyncDialogSequence::Awake();
-  BindGo(ConfirmButton, eState::Send);
-  BindGo(BackButton, eState::Done);
-}
-
 void CloudSyncDialog_ChangeEmail::EnterTop() {
   SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
 }
 
-engine::Routine CloudSyncDialog_ChangeEmail::ExecuteSend() {
-  auto task = Account().ChangeEmail(TextOf(EmailInputField));
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  GoNext(eState::Done);
-}
+engine::ServiceCall CloudSyncDialog_ChangeEmail::Request() { return Account().ChangeEmail(TextOf(EmailInputField)); }
 
 void CloudSyncDialog_ChangeEmail::OnCloned(const engine::CloneMap& map) {
-  CloudSyncDialogSequence::OnCloned(map);
+  CloudSyncFormPage::OnCloned(map);
   engine::Retarget(EmailInputField, map);
-  engine::Retarget(ConfirmButton, map);
-  engine::Retarget(BackButton, map);
 }
 
 }  // namespace CloudSync

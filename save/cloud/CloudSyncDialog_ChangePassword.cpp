@@ -18,28 +18,22 @@ TW_DEFINE_TYPE(CloudSyncDialog_ChangePassword, "CloudSync.CloudSyncDialog_Change
 }
 
 void CloudSyncDialog_ChangePassword::Awake() {
-  CloudSyncDialogSequence::Awake();
+  CloudSyncFormPage::Awake();
   MaskPassword(PasswordInputField);
-  BindGo(ConfirmButton, eState::Send);
-  BindGo(BackButton, eState::Done);
 }
 
 void CloudSyncDialog_ChangePassword::EnterTop() { SetTextOf(PasswordInputField, ""); }
 
-engine::Routine CloudSyncDialog_ChangePassword::ExecuteSend() {
+engine::ServiceCall CloudSyncDialog_ChangePassword::Request() {
   std::string password = TakePassword(PasswordInputField);
-  auto task = Account().ChangePassword(password);
+  engine::ServiceCall task = Account().ChangePassword(password);
   Wipe(password);
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  GoNext(eState::Done);
+  return task;
 }
 
 void CloudSyncDialog_ChangePassword::OnCloned(const engine::CloneMap& map) {
-  CloudSyncDialogSequence::OnCloned(map);
+  CloudSyncFormPage::OnCloned(map);
   engine::Retarget(PasswordInputField, map);
-  engine::Retarget(ConfirmButton, map);
-  engine::Retarget(BackButton, map);
 }
 
 }  // namespace CloudSync

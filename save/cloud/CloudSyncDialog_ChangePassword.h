@@ -1,8 +1,7 @@
 #pragma once
 // Changes the account's password.
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "save/cloud/CloudSyncDialogSequence.h"
+#include "save/cloud/CloudSyncFormPage.h"
 
 namespace CloudSync {
 
@@ -10,25 +9,19 @@ namespace CloudSyncDialog_ChangePasswordStates {
 TW_ENUM(eState, Idle, Top, Send, Done)
 }
 
-class CloudSyncDialog_ChangePassword : public CloudSyncDialogSequence<CloudSyncDialog_ChangePasswordStates::eState> {
+class CloudSyncDialog_ChangePassword : public CloudSyncFormPage<CloudSyncDialog_ChangePasswordStates::eState> {
   TW_TYPE(CloudSyncDialog_ChangePassword, CloudSyncDialogSequence<CloudSyncDialog_ChangePasswordStates::eState>)
  public:
   using eState = CloudSyncDialog_ChangePasswordStates::eState;
 
   engine::Ptr<engine::InputField> PasswordInputField;
-  engine::Ptr<ValsetEngine::UI::TWButton> ConfirmButton;
-  engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
 
-  void ExecuteIdle() {}
   void EnterTop();
-  void ExecuteTop() {}
-  engine::Routine ExecuteSend();
-  void ExecuteDone() {}
 
-  // A copy made from a template drives its own controls.
   void OnCloned(const engine::CloneMap& map) override;
 
  protected:
+  engine::ServiceCall Request() override;
   void Awake() override;
 };
 

@@ -17,28 +17,15 @@ TW_DEFINE_TYPE(CloudSyncDialog_ForgotPassword, "CloudSync.CloudSyncDialog_Forgot
   TW_METHOD(ExecuteDone);
 }
 
-void CloudSyncDialog_ForgotPassword::Awake() {
-  CloudSyncDialogSequence::Awake();
-  BindGo(ConfirmButton, eState::Send);
-  BindGo(BackButton, eState::Done);
-}
-
 void CloudSyncDialog_ForgotPassword::EnterTop() {
   SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
 }
 
-engine::Routine CloudSyncDialog_ForgotPassword::ExecuteSend() {
-  auto task = Account().SendPasswordResetMail(TextOf(EmailInputField));
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  GoNext(eState::Done);
-}
+engine::ServiceCall CloudSyncDialog_ForgotPassword::Request() { return Account().SendPasswordResetMail(TextOf(EmailInputField)); }
 
 void CloudSyncDialog_ForgotPassword::OnCloned(const engine::CloneMap& map) {
-  CloudSyncDialogSequence::OnCloned(map);
+  CloudSyncFormPage::OnCloned(map);
   engine::Retarget(EmailInputField, map);
-  engine::Retarget(ConfirmButton, map);
-  engine::Retarget(BackButton, map);
 }
 
 }  // namespace CloudSync

@@ -1,8 +1,7 @@
 #pragma once
 // Sends the password-reset mail.
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "save/cloud/CloudSyncDialogSequence.h"
+#include "save/cloud/CloudSyncFormPage.h"
 
 namespace CloudSync {
 
@@ -10,26 +9,19 @@ namespace CloudSyncDialog_ForgotPasswordStates {
 TW_ENUM(eState, Idle, Top, Send, Done)
 }
 
-class CloudSyncDialog_ForgotPassword : public CloudSyncDialogSequence<CloudSyncDialog_ForgotPasswordStates::eState> {
+class CloudSyncDialog_ForgotPassword : public CloudSyncFormPage<CloudSyncDialog_ForgotPasswordStates::eState> {
   TW_TYPE(CloudSyncDialog_ForgotPassword, CloudSyncDialogSequence<CloudSyncDialog_ForgotPasswordStates::eState>)
  public:
   using eState = CloudSyncDialog_ForgotPasswordStates::eState;
 
   engine::Ptr<engine::InputField> EmailInputField;
-  engine::Ptr<ValsetEngine::UI::TWButton> ConfirmButton;
-  engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
 
-  void ExecuteIdle() {}
   void EnterTop();
-  void ExecuteTop() {}
-  engine::Routine ExecuteSend();
-  void ExecuteDone() {}
 
-  // A copy made from a template drives its own controls.
   void OnCloned(const engine::CloneMap& map) override;
 
  protected:
-  void Awake() override;
+  engine::ServiceCall Request() override;
 };
 
 }  // namespace CloudSync

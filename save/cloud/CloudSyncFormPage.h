@@ -1,0 +1,44 @@
+#pragma once
+// A page of one field that sends one request: Confirm sends it, and the page
+// ends once it succeeded (a failure is shown and the page waits again); Back
+// ends the page.
+#include "engine/services/ServiceTask.h"
+#include "save/cloud/CloudSyncDialogSequence.h"
+
+namespace CloudSync {
+
+template <engine::NamedEnum T>
+class CloudSyncFormPage : public CloudSyncDialogSequence<T> {
+ public:
+  engine::Ptr<ValsetEngine::UI::TWButton> ConfirmButton;
+  engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
+
+  void ExecuteIdle() {}
+  void ExecuteTop() {}
+  engine::Routine ExecuteSend() {
+    engine::ServiceCall task = Request();
+    co_yield this->WaitRequest(task);
+    if (task.IsFailed()) co_return;
+    this->GoNext(T::Done);
+  }
+  void ExecuteDone() {}
+
+  // A copy made from a template drives its own controls.
+  void OnCloned(const engine::CloneMap& map) override {
+    CloudSyncDialogSequence<T>::OnCloned(map);
+    engine::Retarget(ConfirmButton, map);
+    engine::Retarget(BackButton, map);
+  }
+
+ protected:
+  // The page's request, made from its field.
+  virtual engine::ServiceCall Request() = 0;
+
+  void Awake() override {
+    CloudSyncDialogSequence<T>::Awake();
+    this->BindGo(ConfirmButton, T::Send);
+    this->BindGo(BackButton, T::Done);
+  }
+};
+
+}  // namespace CloudSync
