@@ -176,6 +176,10 @@ engine::Routine CloudSyncDialog::FetchThenResult() {
   GoNext(fetchResultState_);
 }
 
+std::string LastInputEmailOf(const CloudSyncDialog* dialog) {
+  return dialog ? dialog->LastInputEmail() : std::string();
+}
+
 engine::Routine CloudSyncDialog::Stay() {
   while (true) co_yield nullptr;
 }

@@ -17,6 +17,9 @@
 
 namespace CloudSync {
 
+// The address the player typed last in the dialog; empty without a dialog.
+std::string LastInputEmailOf(const CloudSyncDialog* dialog);
+
 template <engine::NamedEnum T>
 class CloudSyncDialogSequence : public StateMonoBehavior<T>, public ICloudSyncDialogLayer {
   TW_TYPE_INLINE(CloudSyncDialogSequence, "CloudSync.CloudSyncDialogSequence", StateMonoBehavior<T>)
@@ -27,6 +30,7 @@ class CloudSyncDialogSequence : public StateMonoBehavior<T>, public ICloudSyncDi
   // The dialog outlives its pages: they are objects under it.
   CloudSyncDialog* Dialog() const { return dialog_; }
   engine::CanvasGroup* Group() const { return group_.Get(); }
+  std::string LastInputEmail() const { return LastInputEmailOf(dialog_); }
 
   void Initialize(CloudSyncDialog* dialog) override {
     dialog_ = dialog;
@@ -63,8 +67,10 @@ class CloudSyncDialogSequence : public StateMonoBehavior<T>, public ICloudSyncDi
   }
   // Waits for an account request. A failed one is shown to the player and
   // sends the page back to Top; the caller goes on only when it succeeded.
+  // The task is the caller's local: a copy made in the co_yield operand
+  // would be destroyed twice by GCC 12.
   template <class R>
-  engine::Routine WaitRequest(engine::ServiceTask<R> task) {
+  engine::Routine WaitRequest(const engine::ServiceTask<R>& task) {
     co_yield task.Wait();
     if (!task.IsFailed()) co_return;
     co_yield ErrorHandler::WaitError(task);

@@ -17,15 +17,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_ChangeEmail, "CloudSync.CloudSyncDialog_ChangeEma
   TW_METHOD(ExecuteDone);
 }
 
-void CloudSyncDialog_ChangeEmail::EnterTop() {
-  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
-}
-
-engine::ServiceCall CloudSyncDialog_ChangeEmail::Request() { return Account().ChangeEmail(TextOf(EmailInputField)); }
-
-void CloudSyncDialog_ChangeEmail::OnCloned(const engine::CloneMap& map) {
-  CloudSyncFormPage::OnCloned(map);
-  engine::Retarget(EmailInputField, map);
+engine::ServiceCall CloudSyncDialog_ChangeEmail::Request() {
+  return Account().ChangeEmail(TextOf(EmailInputField));
 }
 
 }  // namespace CloudSync

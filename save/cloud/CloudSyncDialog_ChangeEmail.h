@@ -1,6 +1,5 @@
 #pragma once
 // Changes the account's e-mail address.
-#include "engine/ui/InputField.h"
 #include "save/cloud/CloudSyncFormPage.h"
 
 namespace CloudSync {
@@ -9,16 +8,10 @@ namespace CloudSyncDialog_ChangeEmailStates {
 TW_ENUM(eState, Idle, Top, Send, Done)
 }
 
-class CloudSyncDialog_ChangeEmail : public CloudSyncFormPage<CloudSyncDialog_ChangeEmailStates::eState> {
+class CloudSyncDialog_ChangeEmail : public CloudSyncEmailFormPage<CloudSyncDialog_ChangeEmailStates::eState> {
   TW_TYPE(CloudSyncDialog_ChangeEmail, CloudSyncDialogSequence<CloudSyncDialog_ChangeEmailStates::eState>)
  public:
   using eState = CloudSyncDialog_ChangeEmailStates::eState;
-
-  engine::Ptr<engine::InputField> EmailInputField;
-
-  void EnterTop();
-
-  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   engine::ServiceCall Request() override;

@@ -1,6 +1,5 @@
 #include "save/cloud/CloudSyncDialog_Conflict.h"
 
-#include "engine/services/DeviceInfo.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
 #include "save/cloud/ErrorHandler.h"
@@ -29,21 +28,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_Conflict, "CloudSync.CloudSyncDialog_Conflict") {
 
 // Like the signed-in page, it offers neither sign-out nor deletion.
 void CloudSyncDialog_Conflict::Awake() {
-  CloudSyncDialogSequence::Awake();
-  BindGo(UploadButton, eState::Upload);
+  CloudSyncAccountPage::Awake();
   BindGo(DownloadButton, eState::Download);
-  BindExit(ChangeEmailButton, ExitCode, eExitCode::ChangeEmail);
-  BindExit(ChangePasswordButton, ExitCode, eExitCode::ChangePassword);
-  if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
-  if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
-}
-
-engine::Routine CloudSyncDialog_Conflict::ExecuteUpload() {
-  auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  ExitCode = eExitCode::Uploaded;
-  GoNext(eState::Done);
 }
 
 engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
@@ -66,32 +52,13 @@ engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
   GoNext(eState::Done);
 }
 
-engine::Routine CloudSyncDialog_Conflict::ExecuteSignOut() {
-  auto task = Account().SignOut();
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  ExitCode = eExitCode::SignOut;
-  GoNext(eState::Done);
-}
-
 engine::Routine CloudSyncDialog_Conflict::ExecuteDeleteUser() {
-  auto task = Account().DeleteUser();
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  ExitCode = eExitCode::DeleteUser;
-  GoNext(eState::Done);
+  return Finish(Account().DeleteUser(), eExitCode::DeleteUser);
 }
 
 void CloudSyncDialog_Conflict::OnCloned(const engine::CloneMap& map) {
-  CloudSyncDialogSequence::OnCloned(map);
-  engine::Retarget(EmailText, map);
-  engine::Retarget(TerminalText, map);
-  engine::Retarget(UploadButton, map);
+  CloudSyncAccountPage::OnCloned(map);
   engine::Retarget(DownloadButton, map);
-  engine::Retarget(SignOutButton, map);
-  engine::Retarget(DeleteUserButton, map);
-  engine::Retarget(ChangeEmailButton, map);
-  engine::Retarget(ChangePasswordButton, map);
 }
 
 }  // namespace CloudSync

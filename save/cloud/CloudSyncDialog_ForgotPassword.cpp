@@ -17,15 +17,8 @@ TW_DEFINE_TYPE(CloudSyncDialog_ForgotPassword, "CloudSync.CloudSyncDialog_Forgot
   TW_METHOD(ExecuteDone);
 }
 
-void CloudSyncDialog_ForgotPassword::EnterTop() {
-  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
-}
-
-engine::ServiceCall CloudSyncDialog_ForgotPassword::Request() { return Account().SendPasswordResetMail(TextOf(EmailInputField)); }
-
-void CloudSyncDialog_ForgotPassword::OnCloned(const engine::CloneMap& map) {
-  CloudSyncFormPage::OnCloned(map);
-  engine::Retarget(EmailInputField, map);
+engine::ServiceCall CloudSyncDialog_ForgotPassword::Request() {
+  return Account().SendPasswordResetMail(TextOf(EmailInputField));
 }
 
 }  // namespace CloudSync

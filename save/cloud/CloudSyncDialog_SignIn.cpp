@@ -34,7 +34,7 @@ void CloudSyncDialog_SignIn::Awake() {
 
 void CloudSyncDialog_SignIn::EnterTop() {
   SetTextOf(PasswordInputField, "");
-  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
+  SetTextOf(EmailInputField, LastInputEmail());
 }
 
 engine::Routine CloudSyncDialog_SignIn::ExecuteAuth() {

@@ -59,7 +59,7 @@ void CloudSyncDialog_SignUp::Update() {
 }
 
 void CloudSyncDialog_SignUp::EnterTop() {
-  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
+  SetTextOf(EmailInputField, LastInputEmail());
   SetTextOf(PasswordInputField, "");
   if (AssertionText) AssertionText->SetEnabled(!IsPasswordEnabled());
 }

@@ -1,11 +1,9 @@
 #include "save/cloud/CloudSyncDialog_Upload.h"
 
-#include "engine/services/DeviceInfo.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/YesNoDialog.h"
 #include "save/cloud/AccountRequest.h"
 #include "save/cloud/CloudSyncDialog.h"
-#include "save/cloud/LocalBackup.h"
 
 namespace CloudSync {
 
@@ -25,31 +23,6 @@ TW_DEFINE_TYPE(CloudSyncDialog_Upload, "CloudSync.CloudSyncDialog_Upload") {
   TW_METHOD(ExecuteSignOut);
   TW_METHOD(ExecuteDeleteUser);
   TW_METHOD(ExecuteDone);
-}
-
-void CloudSyncDialog_Upload::Awake() {
-  CloudSyncDialogSequence::Awake();
-  BindGo(UploadButton, eState::Upload);
-  BindExit(ChangeEmailButton, ExitCode, eExitCode::ChangeEmail);
-  BindExit(ChangePasswordButton, ExitCode, eExitCode::ChangePassword);
-  if (SignOutButton) SignOutButton->gameObject()->SetActive(false);
-  if (DeleteUserButton) DeleteUserButton->gameObject()->SetActive(false);
-}
-
-engine::Routine CloudSyncDialog_Upload::ExecuteUpload() {
-  auto task = Account().Upload(LocalBackup::Collect(), engine::DeviceInfo::Current().deviceModel);
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  ExitCode = eExitCode::Uploaded;
-  GoNext(eState::Done);
-}
-
-engine::Routine CloudSyncDialog_Upload::ExecuteSignOut() {
-  auto task = Account().SignOut();
-  co_yield WaitRequest(task);
-  if (task.IsFailed()) co_return;
-  ExitCode = eExitCode::SignOut;
-  GoNext(eState::Done);
 }
 
 engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {
@@ -74,15 +47,8 @@ engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {
 }
 
 void CloudSyncDialog_Upload::OnCloned(const engine::CloneMap& map) {
-  CloudSyncDialogSequence::OnCloned(map);
-  engine::Retarget(EmailText, map);
-  engine::Retarget(TerminalText, map);
+  CloudSyncAccountPage::OnCloned(map);
   engine::Retarget(LastUpdateText, map);
-  engine::Retarget(UploadButton, map);
-  engine::Retarget(SignOutButton, map);
-  engine::Retarget(DeleteUserButton, map);
-  engine::Retarget(ChangeEmailButton, map);
-  engine::Retarget(ChangePasswordButton, map);
 }
 
 }  // namespace CloudSync

@@ -27,7 +27,7 @@ void CloudSyncDialog_Varification::Awake() {
 }
 
 void CloudSyncDialog_Varification::EnterTop() {
-  SetTextOf(EmailInputField, Dialog() ? Dialog()->LastInputEmail() : std::string());
+  SetTextOf(EmailInputField, LastInputEmail());
 }
 
 engine::Routine CloudSyncDialog_Varification::ExecuteCheck() {

@@ -3,6 +3,7 @@
 // ends once it succeeded (a failure is shown and the page waits again); Back
 // ends the page.
 #include "engine/services/ServiceTask.h"
+#include "engine/ui/InputField.h"
 #include "save/cloud/CloudSyncDialogSequence.h"
 
 namespace CloudSync {
@@ -38,6 +39,20 @@ class CloudSyncFormPage : public CloudSyncDialogSequence<T> {
     CloudSyncDialogSequence<T>::Awake();
     this->BindGo(ConfirmButton, T::Send);
     this->BindGo(BackButton, T::Done);
+  }
+};
+
+// A form page of the e-mail address, filled with the one last typed.
+template <engine::NamedEnum T>
+class CloudSyncEmailFormPage : public CloudSyncFormPage<T> {
+ public:
+  engine::Ptr<engine::InputField> EmailInputField;
+
+  void EnterTop() { this->SetTextOf(EmailInputField, this->LastInputEmail()); }
+
+  void OnCloned(const engine::CloneMap& map) override {
+    CloudSyncFormPage<T>::OnCloned(map);
+    engine::Retarget(EmailInputField, map);
   }
 };
 
