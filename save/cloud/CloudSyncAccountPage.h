@@ -3,6 +3,7 @@
 // and the backup): the account's texts, an upload of the save data, the
 // e-mail and password changes, and sign-out and deletion, whose buttons both
 // pages hide.
+#include "engine/core/TypeInfo.h"
 #include "engine/services/ServiceTask.h"
 #include "engine/ui/Text.h"
 #include "save/cloud/AccountRequest.h"
@@ -41,6 +42,25 @@ class CloudSyncAccountPage : public CloudSyncDialogSequence<T> {
     engine::Retarget(DeleteUserButton, map);
     engine::Retarget(ChangeEmailButton, map);
     engine::Retarget(ChangePasswordButton, map);
+  }
+
+  // The page contract, the shared controls and state methods, for a page type's registration.
+  template <class C>
+  static void ReflectAccount(engine::TypeBuilder<C>& t) {
+    t.template Implements<ICloudSyncDialogLayer>();
+    t.Field("EmailText", &C::EmailText);
+    t.Field("TerminalText", &C::TerminalText);
+    t.Field("UploadButton", &C::UploadButton);
+    t.Field("SignOutButton", &C::SignOutButton);
+    t.Field("DeleteUserButton", &C::DeleteUserButton);
+    t.Field("ChangeEmailButton", &C::ChangeEmailButton);
+    t.Field("ChangePasswordButton", &C::ChangePasswordButton);
+    t.Method("ExecuteIdle", &C::ExecuteIdle);
+    t.Method("ExecuteTop", &C::ExecuteTop);
+    t.Method("ExecuteUpload", &C::ExecuteUpload);
+    t.Method("ExecuteSignOut", &C::ExecuteSignOut);
+    t.Method("ExecuteDeleteUser", &C::ExecuteDeleteUser);
+    t.Method("ExecuteDone", &C::ExecuteDone);
   }
 
  protected:

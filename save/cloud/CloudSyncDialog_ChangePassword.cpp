@@ -6,15 +6,8 @@
 namespace CloudSync {
 
 TW_DEFINE_TYPE(CloudSyncDialog_ChangePassword, "CloudSync.CloudSyncDialog_ChangePassword") {
-  t.Implements<ICloudSyncDialogLayer>();
   TW_FIELD(PasswordInputField);
-  TW_FIELD(ConfirmButton);
-  TW_FIELD(BackButton);
-  TW_METHOD(ExecuteIdle);
-  TW_METHOD(EnterTop);
-  TW_METHOD(ExecuteTop);
-  TW_METHOD(ExecuteSend);
-  TW_METHOD(ExecuteDone);
+  ReflectForm(t);
 }
 
 void CloudSyncDialog_ChangePassword::Awake() {

@@ -8,22 +8,9 @@
 namespace CloudSync {
 
 TW_DEFINE_TYPE(CloudSyncDialog_Conflict, "CloudSync.CloudSyncDialog_Conflict") {
-  t.Implements<ICloudSyncDialogLayer>();
-  TW_FIELD(EmailText);
-  TW_FIELD(TerminalText);
-  TW_FIELD(UploadButton);
+  ReflectAccount(t);
   TW_FIELD(DownloadButton);
-  TW_FIELD(SignOutButton);
-  TW_FIELD(DeleteUserButton);
-  TW_FIELD(ChangeEmailButton);
-  TW_FIELD(ChangePasswordButton);
-  TW_METHOD(ExecuteIdle);
-  TW_METHOD(ExecuteTop);
-  TW_METHOD(ExecuteUpload);
   TW_METHOD(ExecuteDownload);
-  TW_METHOD(ExecuteSignOut);
-  TW_METHOD(ExecuteDeleteUser);
-  TW_METHOD(ExecuteDone);
 }
 
 // Like the signed-in page, it offers neither sign-out nor deletion.

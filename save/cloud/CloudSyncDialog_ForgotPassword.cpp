@@ -6,15 +6,7 @@
 namespace CloudSync {
 
 TW_DEFINE_TYPE(CloudSyncDialog_ForgotPassword, "CloudSync.CloudSyncDialog_ForgotPassword") {
-  t.Implements<ICloudSyncDialogLayer>();
-  TW_FIELD(EmailInputField);
-  TW_FIELD(ConfirmButton);
-  TW_FIELD(BackButton);
-  TW_METHOD(ExecuteIdle);
-  TW_METHOD(EnterTop);
-  TW_METHOD(ExecuteTop);
-  TW_METHOD(ExecuteSend);
-  TW_METHOD(ExecuteDone);
+  ReflectEmailForm(t);
 }
 
 engine::ServiceCall CloudSyncDialog_ForgotPassword::Request() {

@@ -8,21 +8,8 @@
 namespace CloudSync {
 
 TW_DEFINE_TYPE(CloudSyncDialog_Upload, "CloudSync.CloudSyncDialog_Upload") {
-  t.Implements<ICloudSyncDialogLayer>();
-  TW_FIELD(EmailText);
-  TW_FIELD(TerminalText);
+  ReflectAccount(t);
   TW_FIELD(LastUpdateText);
-  TW_FIELD(UploadButton);
-  TW_FIELD(SignOutButton);
-  TW_FIELD(DeleteUserButton);
-  TW_FIELD(ChangeEmailButton);
-  TW_FIELD(ChangePasswordButton);
-  TW_METHOD(ExecuteIdle);
-  TW_METHOD(ExecuteTop);
-  TW_METHOD(ExecuteUpload);
-  TW_METHOD(ExecuteSignOut);
-  TW_METHOD(ExecuteDeleteUser);
-  TW_METHOD(ExecuteDone);
 }
 
 engine::Routine CloudSyncDialog_Upload::ExecuteDeleteUser() {

@@ -2,6 +2,7 @@
 // A page of one field that sends one request: Confirm sends it, and the page
 // ends once it succeeded (a failure is shown and the page waits again); Back
 // ends the page.
+#include "engine/core/TypeInfo.h"
 #include "engine/services/ServiceTask.h"
 #include "engine/ui/InputField.h"
 #include "save/cloud/CloudSyncDialogSequence.h"
@@ -31,6 +32,19 @@ class CloudSyncFormPage : public CloudSyncDialogSequence<T> {
     engine::Retarget(BackButton, map);
   }
 
+  // The page contract, the buttons and the state methods, for a page type's registration.
+  template <class C>
+  static void ReflectForm(engine::TypeBuilder<C>& t) {
+    t.template Implements<ICloudSyncDialogLayer>();
+    t.Field("ConfirmButton", &C::ConfirmButton);
+    t.Field("BackButton", &C::BackButton);
+    t.Method("ExecuteIdle", &C::ExecuteIdle);
+    t.Method("EnterTop", &C::EnterTop);
+    t.Method("ExecuteTop", &C::ExecuteTop);
+    t.Method("ExecuteSend", &C::ExecuteSend);
+    t.Method("ExecuteDone", &C::ExecuteDone);
+  }
+
  protected:
   // The page's request, made from its field.
   virtual engine::ServiceCall Request() = 0;
@@ -53,6 +67,12 @@ class CloudSyncEmailFormPage : public CloudSyncFormPage<T> {
   void OnCloned(const engine::CloneMap& map) override {
     CloudSyncFormPage<T>::OnCloned(map);
     engine::Retarget(EmailInputField, map);
+  }
+
+  template <class C>
+  static void ReflectEmailForm(engine::TypeBuilder<C>& t) {
+    t.Field("EmailInputField", &C::EmailInputField);
+    CloudSyncFormPage<T>::ReflectForm(t);
   }
 };
 
