@@ -50,12 +50,10 @@ std::string CuesOf(const SoundRoot& root, const std::string& acbDir, const std::
 
 }  // namespace
 
-void SoundRoot::WriteLevel(const std::string& relative, float level, double seconds) const {
-  std::filesystem::path path = std::filesystem::path(Dir()) / relative;
-  std::filesystem::create_directories(path.parent_path());
-  const auto frames = static_cast<std::uint32_t>(std::lround(seconds * 48000));
-  const auto sample = static_cast<std::int16_t>(std::lround(level * 32768.0f));
-  std::ofstream out(path, std::ios::binary);
+void WriteMonoWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
+  std::filesystem::create_directories(file.parent_path());
+  const auto frames = static_cast<std::uint32_t>(samples.size());
+  std::ofstream out(file, std::ios::binary);
   out.write("RIFF", 4);
   Put32(out, 36 + frames * 2);
   out.write("WAVEfmt ", 8);
@@ -68,7 +66,13 @@ void SoundRoot::WriteLevel(const std::string& relative, float level, double seco
   Put16(out, 16);
   out.write("data", 4);
   Put32(out, frames * 2);
-  for (std::uint32_t i = 0; i < frames; ++i) Put16(out, static_cast<std::uint16_t>(sample));
+  for (std::int16_t sample : samples) Put16(out, static_cast<std::uint16_t>(sample));
+}
+
+void SoundRoot::WriteLevel(const std::string& relative, float level, double seconds) const {
+  const auto frames = static_cast<std::size_t>(std::lround(seconds * 48000));
+  const auto sample = static_cast<std::int16_t>(std::lround(level * 32768.0f));
+  WriteMonoWav(std::filesystem::path(Dir()) / relative, std::vector<std::int16_t>(frames, sample));
 }
 
 void SoundRoot::WriteSheet(const std::string& acb, const std::string& cuesJson) const {

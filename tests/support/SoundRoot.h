@@ -2,11 +2,17 @@
 // A sound root of a test's own. Its sounds are level files (every sample one
 // value), so what the null device renders tells which cue sounds and how
 // loud. It can hold the game's project configuration and fixed sheets.
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempContent.h"
 
 namespace tw::test {
+
+// A mono 16-bit WAV at 48 kHz with these samples, its folders made.
+void WriteMonoWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples);
 
 class SoundRoot : public TempContent {
  public:

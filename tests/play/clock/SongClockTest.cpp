@@ -15,38 +15,22 @@
 #include "play/clock/ScorePlayerBase.h"
 #include "play/core/PlayConfig.h"
 #include "play/score/ScoreIO.h"
+#include "tests/support/SoundRoot.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/play/support/DemoContent.h"
 
 namespace {
 
 using State = ScorePlayerBase::eState;
 using engine::PlaybackStatus;
 
-std::string ReadContent(const std::string& file) {
-  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tw::test::ReadContent;
 
-// Mono 16-bit PCM.
-void WriteWav(const std::filesystem::path& file, int rate, int frames) {
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36u + std::uint32_t(frames) * 2u);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(std::uint32_t(rate));
-  u32(std::uint32_t(rate) * 2u);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(std::uint32_t(frames) * 2u);
-  for (int i = 0; i < frames; ++i) u16(std::uint16_t(i % 64 < 32 ? 3000 : -3000));
+// A square wave, so the song is not silent.
+std::vector<std::int16_t> SquareWave(int frames) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) samples[static_cast<std::size_t>(i)] = i % 64 < 32 ? 3000 : -3000;
+  return samples;
 }
 
 // The first demo chart with the song's sheet: a short sound whose cue lasts 4 s.
@@ -61,7 +45,7 @@ class SongClockOnTheNullDevice : public tw::test::RuntimeTest {
         << R"({"categories": [{"id": 1, "name": "Song"}], "controls": [{"id": 0, "name": "SongPitch"}]})";
     std::ofstream(root / "u001.acb") << R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav",
         "category": "Song", "length": 4000, "pitchControl": "SongPitch"}]})";
-    WriteWav(root / "u001.wav", 48000, 4800);
+    tw::test::WriteMonoWav(root / "u001.wav", SquareWave(4800));
     engine::SoundSystem& sound = engine::SoundSystem::Get();
     sound.SetFileRoot(root);
     ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));

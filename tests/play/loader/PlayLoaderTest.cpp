@@ -25,37 +25,15 @@
 #include "flow/scene/SceneResources.h"
 #include "play/scene/PlaySequence.h"
 #include "tests/play/support/LoadedTap.h"
+#include "tests/support/SoundRoot.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/play/support/DemoContent.h"
 
 namespace {
 
 using tw::test::LoadedTap;
 using tw::test::LoadedTapPlayer;
-
-}  // namespace
-
-namespace {
-
-std::string ReadContent(const std::string& file) {
-  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteWav(const std::filesystem::path& file, int frames) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36u + std::uint32_t(frames) * 2u);
-  out.write("WAVEfmt ", 8);
-  u32(16), u16(1), u16(1), u32(48000), u32(96000), u16(2), u16(16);
-  out.write("data", 4);
-  u32(std::uint32_t(frames) * 2u);
-  for (int i = 0; i < frames; ++i) u16(0);
-}
+using tw::test::ReadContent;
 
 class PlayLoaderTest : public tw::test::RuntimeTest {
  protected:
@@ -105,7 +83,7 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   }
   void WriteSongSheet(const std::string& manifest) {
     std::ofstream(root / "WU0/Music/Songs/u001.acb") << manifest;
-    WriteWav(root / "WU0/Music/Songs/u001.wav", 4800);
+    tw::test::WriteMonoWav(root / "WU0/Music/Songs/u001.wav", std::vector<std::int16_t>(4800, 0));
   }
   // Runs the after-task to its end; the number of frames it took. The parse
   // runs on a worker in real time, so the frames wait a little for it.

@@ -41,28 +41,21 @@
 #include "tests/support/TempContent.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/play/support/DemoContent.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using State = PlaySequence::eState;
 
-std::string ReadContent(const std::string& file) {
-  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tw::test::ReadContent;
 
 // Every file under the folder with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    files[fs::relative(entry.path(), folder).generic_string()] = s.str();
+    files[fs::relative(entry.path(), folder).generic_string()] = engine::ReadFileText(entry.path()).value_or("");
   }
   return files;
 }

@@ -11,15 +11,11 @@
 
 #include "play/score/ScoreIO.h"
 #include "play/score/ScoreResource.h"
+#include "tests/play/support/DemoContent.h"
 
 namespace {
 
-std::string ReadContent(const std::string& file) {
-  std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tw::test::ReadContent;
 
 struct DemoSong {
   const char* value;

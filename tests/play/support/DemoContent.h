@@ -1,0 +1,13 @@
+#pragma once
+// A file of the built demo content as text; empty when it cannot be read.
+#include <string>
+
+#include "engine/core/FileText.h"
+
+namespace tw::test {
+
+inline std::string ReadContent(const std::string& file) {
+  return engine::ReadFileText(std::string(TW_CONTENT_DIR) + "/" + file).value_or("");
+}
+
+}  // namespace tw::test
