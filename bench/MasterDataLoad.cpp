@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +23,7 @@ void BM_MasterDataStartupLoad(benchmark::State& state) {
     state.PauseTiming();
     auto runtime = std::make_unique<engine::Runtime>();
     state.ResumeTiming();
-    if (!engine::AssetStore::Current()->Open(TW_CONTENT_DIR)) {
+    if (!engine::AssetStore::Current()->Open(tw::test::ContentDir())) {
       state.SkipWithError("no content");
       break;
     }

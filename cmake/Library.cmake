@@ -45,5 +45,8 @@ function(tw_test name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tw_link_whole(${name})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # Paths reach the tests at run time (tests/support/BuildPaths.h), so objects
+  # carry none and the compiler cache serves every clone of the tree.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TW_CONTENT_DIR=${PROJECT_BINARY_DIR}/content;TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -1,8 +1,16 @@
 # Compiler settings shared by every target.
 find_program(CCACHE_PROGRAM ccache)
+set(TW_CCACHE_SIZE "20G" CACHE STRING "Size of the compiler cache (several trees and builds share it)")
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  # Paths under the tree's root are hashed relative to it and the working
+  # folder is not hashed, so a fresh clone elsewhere on the machine (CI's)
+  # reuses what this tree compiled. Nothing compiled may name an absolute
+  # path of the tree (tests read theirs at run time).
+  find_program(ENV_PROGRAM env REQUIRED)
+  set(tw_ccache "${ENV_PROGRAM}" "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "CCACHE_NOHASHDIR=1"
+    "CCACHE_MAXSIZE=${TW_CCACHE_SIZE}" "${CCACHE_PROGRAM}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${tw_ccache})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${tw_ccache})
 endif()
 
 # Asserts stay on in every build type.

@@ -27,6 +27,7 @@
 #include "masterdata/ids/SkillMarbelleID.h"
 #include "masterdata/ids/SkillPelwynID.h"
 #include "masterdata/ids/SkillUnitID.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -34,7 +35,7 @@ namespace {
 using ID::ActorID;
 using ID::SkillID;
 
-const std::string kContent = (std::filesystem::path(__FILE__).parent_path() / "content").string();
+const std::string kContent = (std::filesystem::path(tw::test::SourceDir()) / "tests" / "catalogue" / "content").string();
 
 class DemoContent : public tw::test::RuntimeTest {
  protected:

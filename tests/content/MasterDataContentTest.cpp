@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
@@ -32,6 +33,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path SchemaDir() { return fs::path(tw::test::SourceDir()) / "masterdata" / "schema"; }
 using nlohmann::json;
 
 json ReadJsonFile(const fs::path& path) {
@@ -63,7 +66,7 @@ const std::map<std::string, std::map<std::string, std::string>>& NestedIDFields(
 FieldType TypeOf(const std::string& name, std::string type) {
   FieldType t;
   if (type.starts_with("list<") && type.ends_with(">")) type = type.substr(5, type.size() - 6);
-  if (fs::exists(fs::path(TW_SCHEMA_DIR) / (type + ".json"))) t.id = type;
+  if (fs::exists(SchemaDir() / (type + ".json"))) t.id = type;
   else if (NestedIDFields().contains(type)) t.nested = type;
   else if (type.starts_with("std::shared_ptr<") || type.find("AssetReference") != std::string::npos ||
            name == "IconSprite")
@@ -74,14 +77,14 @@ FieldType TypeOf(const std::string& name, std::string type) {
 // The fields of an ID type's record class, from its schema and its bases'.
 std::map<std::string, FieldType> SchemaFields(const std::string& idType) {
   std::map<std::string, FieldType> out;
-  json schema = ReadJsonFile(fs::path(TW_SCHEMA_DIR) / (idType + ".json"));
+  json schema = ReadJsonFile(SchemaDir() / (idType + ".json"));
   json record = schema.value("record", json());
-  if (record.is_string()) record = ReadJsonFile(fs::path(TW_SCHEMA_DIR) / (record.get<std::string>() + ".json"));
+  if (record.is_string()) record = ReadJsonFile(SchemaDir() / (record.get<std::string>() + ".json"));
   while (record.is_object()) {
     for (const json& f : record.value("fields", json::array()))
       out.emplace(f["name"].get<std::string>(), TypeOf(f["name"], f["type"]));
     if (!record.contains("base")) break;
-    record = ReadJsonFile(fs::path(TW_SCHEMA_DIR) / (record["base"].get<std::string>() + ".json"));
+    record = ReadJsonFile(SchemaDir() / (record["base"].get<std::string>() + ".json"));
   }
   return out;
 }
@@ -91,20 +94,20 @@ class MasterDataContent : public tw::test::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     store = engine::AssetStore::Current();
-    ASSERT_TRUE(store->Open(TW_CONTENT_DIR));
+    ASSERT_TRUE(store->Open(tw::test::ContentDir()));
   }
 
   // The content file of an address, read as JSON.
   json FileOf(const std::string& address) {
     auto entries = store->GetCatalog().FindAddress(address);
     if (entries.empty()) return json();
-    return ReadJsonFile(fs::path(TW_CONTENT_DIR) / entries.front()->file);
+    return ReadJsonFile(fs::path(tw::test::ContentDir()) / entries.front()->file);
   }
   bool HasAddress(const std::string& address) { return !store->GetCatalog().FindAddress(address).empty(); }
 
   // Every table of the set as JSON rows, by ID type stem.
   std::map<std::string, json> TablesByType() {
-    json set = ReadJsonFile(fs::path(TW_CONTENT_DIR) / store->GetCatalog().FindResource("ID/ResourceRecords")->file);
+    json set = ReadJsonFile(fs::path(tw::test::ContentDir()) / store->GetCatalog().FindResource("ID/ResourceRecords")->file);
     std::map<std::string, json> tables;
     for (const auto& entry : ID::ResourceRecords::Entries())
       if (set.contains(entry.field) && set[entry.field].is_string())
@@ -131,7 +134,7 @@ TEST_F(MasterDataContent, TheStartUpLoadInstallsEveryTableWithoutAComplaint) {
 }
 
 TEST_F(MasterDataContent, EveryTableHasARowForEveryValue) {
-  json set = ReadJsonFile(fs::path(TW_CONTENT_DIR) / store->GetCatalog().FindResource("ID/ResourceRecords")->file);
+  json set = ReadJsonFile(fs::path(tw::test::ContentDir()) / store->GetCatalog().FindResource("ID/ResourceRecords")->file);
   ASSERT_TRUE(set.is_object());
   for (const auto& entry : ID::ResourceRecords::Entries()) {
     SCOPED_TRACE(entry.field);
@@ -213,7 +216,7 @@ TEST_F(MasterDataContent, SettingsAndPerValueAssetsHoldOnlyTheirFields) {
       SCOPED_TRACE(e->key);
       const engine::TypeInfo* type = engine::TypeRegistry::Find(e->type);
       ASSERT_NE(type, nullptr);
-      json doc = ReadJsonFile(fs::path(TW_CONTENT_DIR) / e->file);
+      json doc = ReadJsonFile(fs::path(tw::test::ContentDir()) / e->file);
       for (auto& [key, value] : doc.items())
         if (key != "$type") {
           EXPECT_TRUE(type->FindField(key)) << "no field " << key;

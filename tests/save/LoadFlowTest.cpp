@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/ids/ActorID.h"
@@ -160,7 +161,7 @@ namespace {
 class ContentPreset : public tw::test::UserDataTest {};
 
 TEST_F(ContentPreset, TheGamesContentGivesEveryDefaultRecord) {
-  ASSERT_TRUE(engine::AssetStore::Current()->Open(TW_CONTENT_DIR));
+  ASSERT_TRUE(engine::AssetStore::Current()->Open(tw::test::ContentDir()));
   UserDataManager* manager = UserDataManager::Ins();
   bool done = false;
   manager->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {

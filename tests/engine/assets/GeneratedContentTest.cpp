@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,7 @@ class GeneratedContentTest : public tw::test::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     store = engine::AssetStore::Current();
-    ASSERT_TRUE(store->Open(TW_CONTENT_DIR));
+    ASSERT_TRUE(store->Open(tw::test::ContentDir()));
   }
   engine::AssetStore* store = nullptr;
 };
@@ -72,7 +73,7 @@ TEST_F(GeneratedContentTest, SynthesisedSoundsAreWritten) {
            {"Sound/ClickTrack.wav", "RIFF"}, {"Sound/WU0/SE/SE_Play/Tap_Just.wav", "RIFF"},
            {"Sound/WU0/Music/Songs/LanternSteps.ogg", "OggS"},
            {"Sound/WU0/Music/Songs/CopperTide.ogg", "OggS"}}) {
-    std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + file, std::ios::binary);
+    std::ifstream in(tw::test::ContentDir() + "/" + file, std::ios::binary);
     char head[4] = {};
     in.read(head, 4);
     EXPECT_EQ(std::string(head, 4), magic) << file;

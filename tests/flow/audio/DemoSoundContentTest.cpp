@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Enum.h"
@@ -40,7 +41,7 @@ class DemoSoundContent : public tw::test::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    ASSERT_TRUE(engine::AssetStore::Current()->Open(TW_CONTENT_DIR));
+    ASSERT_TRUE(engine::AssetStore::Current()->Open(tw::test::ContentDir()));
     sound = &engine::SoundSystem::Get();
   }
 

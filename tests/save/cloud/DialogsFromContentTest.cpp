@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Layout.h"
@@ -39,9 +40,9 @@ class DialogsFromContent : public tw::test::CloudTest {
   void SetUp() override {
     CloudTest::SetUp();
     engine::RenderSystem::Get().SetScreenSize(1920, 1080);
-    ASSERT_TRUE(engine::AssetStore::Current()->Open(TW_CONTENT_DIR));
+    ASSERT_TRUE(engine::AssetStore::Current()->Open(tw::test::ContentDir()));
     // The dialog manager exactly as the root scene holds it.
-    std::ifstream in(std::string(TW_CONTENT_DIR) + "/Scenes/00_Root.scene.json");
+    std::ifstream in(tw::test::ContentDir() + "/Scenes/00_Root.scene.json");
     std::stringstream text;
     text << in.rdbuf();
     const nlohmann::json scene = nlohmann::json::parse(text.str());
