@@ -106,6 +106,7 @@ class Builder {
       if (ec) return Fail("cannot list " + source.string() + ": " + ec.message());
     }
     if (!errors_.empty()) return false;
+    if (!ReadStyle()) return false;
     std::sort(files.begin(), files.end());  // catalog order is path order
     for (const fs::path& rel : files) Process(rel);
     CheckDuplicates();
@@ -250,6 +251,14 @@ class Builder {
 
     switch (kind->action) {
       case Action::Copy:
+        if (std::string_view(kind->suffix) == ".layout.json" || isScene) {
+          std::string error;
+          if (!ApplyStyle(doc, error)) {
+            Fail(where + ": " + error);
+            return;
+          }
+          text = doc.dump(1) + "\n";
+        }
         if (!WriteText(out_ / rel, text)) Fail(where + ": cannot write the copy");
         break;
       case Action::Draw: {
@@ -313,6 +322,49 @@ class Builder {
     json entry{{"address", p.address}, {"file", outputRel}, {"type", type}, {"labels", p.labels}};
     if (!settings.is_null()) entry["settings"] = settings;
     assets_.push_back(std::move(entry));
+  }
+
+  // The one palette and type scale of the screens: "UI/Style.json" holds
+  // {"tokens": {"Accent": "#f2b544", "FontBody": 34, ...}}, and a layout or
+  // scene says "@Accent" wherever it means the token's value ("@@" is a
+  // plain "@"). A token the style lacks stops the build.
+  bool ReadStyle() {
+    const fs::path rel = "UI/Style.json";
+    if (!rootOf_.contains(rel.generic_string())) return true;
+    std::string text;
+    if (!ReadText(SourceOf(rel), text)) return Fail("UI/Style.json: cannot read");
+    json doc = json::parse(text, nullptr, false);
+    auto tokens = doc.is_object() ? doc.find("tokens") : doc.end();
+    if (tokens == doc.end() || !tokens->is_object()) return Fail("UI/Style.json: needs an object \"tokens\"");
+    style_ = *tokens;
+    return true;
+  }
+
+  bool ApplyStyle(json& doc, std::string& error) const {
+    // Our own files are shallow; a stack keeps the walk off the call stack all the same.
+    std::vector<json*> pending{&doc};
+    while (!pending.empty()) {
+      json* node = pending.back();
+      pending.pop_back();
+      if (node->is_structured()) {
+        for (json& child : *node) pending.push_back(&child);
+        continue;
+      }
+      if (!node->is_string()) continue;
+      const std::string& value = node->get_ref<const std::string&>();
+      if (value.size() < 2 || value[0] != '@') continue;
+      if (value[1] == '@') {
+        *node = value.substr(1);
+        continue;
+      }
+      auto token = style_.find(value.substr(1));
+      if (token == style_.end()) {
+        error = "the style has no token \"" + value.substr(1) + "\"";
+        return false;
+      }
+      *node = *token;
+    }
+    return true;
   }
 
   // The value names of an ID type, from its schema file; none (and error) when unknown.
@@ -473,6 +525,7 @@ class Builder {
   json resources_ = json::array();
   std::vector<std::pair<std::string, std::string>> scenes_;
   std::vector<std::pair<fs::path, json>> manifests_;
+  json style_ = json::object();
 };
 
 }  // namespace

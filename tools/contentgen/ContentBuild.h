@@ -18,6 +18,8 @@
 //   Resources/...   packed resources, listed by path (no labels)
 //   _folder.json    rules for its folder and below (not copied); *.md is ignored
 //   *_Edit.json     authoring charts: not copied (tools/chartbaker bakes them)
+// Layouts and scenes may name the tokens of "UI/Style.json" ({"tokens": {...}})
+// as "@Token" strings; the copy holds the token's value.
 // A file's address is its path without the suffix above; a folder's rules
 // ({"address": prefix, "labels": [...], "catalog": false, "files": {name: {...}}})
 // change that for everything below it.

@@ -217,3 +217,27 @@ TEST_F(ContentBuildTest, SourceFoldersAreLaidOverEachOther) {
 }
 
 }  // namespace
+
+TEST_F(ContentBuildTest, LayoutsAndScenesTakeTheStyleTokens) {
+  source.Write("UI/Style.json", R"({"tokens": {"Accent": "#f2b544", "FontBody": 34}})");
+  source.Write("UI/Panel.layout.json",
+               R"({"name": "Panel", "components": [{"type": "engine.Text", "color": "@Accent", "fontSize": "@FontBody",
+                   "text": "@@home"}]})");
+  source.Write("Scenes/00_A.scene.json", R"({"roots": [{"name": "A", "components": [{"color": "@Accent"}]}]})");
+  source.Write("Data/Plain.json", R"({"color": "@Accent"})");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(Build(errors)) << (errors.empty() ? "" : errors.front());
+  const json text = json::parse(Read(Out() / "UI/Panel.layout.json"))["components"][0];
+  EXPECT_EQ(text["color"], "#f2b544");
+  EXPECT_EQ(text["fontSize"], 34);
+  EXPECT_EQ(text["text"], "@home") << "a doubled @ is a plain one";
+  EXPECT_EQ(json::parse(Read(Out() / "Scenes/00_A.scene.json"))["roots"][0]["components"][0]["color"], "#f2b544");
+  EXPECT_EQ(json::parse(Read(Out() / "Data/Plain.json"))["color"], "@Accent") << "only layouts and scenes are styled";
+
+  source.Write("UI/Typo.layout.json", R"({"name": "Typo", "components": [{"color": "@Acent"}]})");
+  errors.clear();
+  EXPECT_FALSE(Build(errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("UI/Typo.layout.json: the style has no token \"Acent\""), std::string::npos)
+      << errors.front();
+}
