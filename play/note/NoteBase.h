@@ -9,7 +9,7 @@
 #include "masterdata/settings/LaneSO.h"
 #include "masterdata/settings/NoteSO.h"
 #include "play/note/INoteBase.h"
-#include "play/scene/PlaySequence.h"
+#include "play/sequence/PlaySequence.h"
 
 namespace Score::Objects {
 
