@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Texture.h"
 #include "flow/scene/SequenceManager.h"
 #include "tests/support/TempDataFolder.h"
@@ -28,7 +29,6 @@
 
 namespace engine {
 class Component;
-class InputScript;
 }  // namespace engine
 
 namespace tw::test {
