@@ -6,6 +6,8 @@
 #include "flow/scene/SceneResources.h"
 #include "masterdata/ids/JudgeLimitID.h"
 #include "masterdata/ids/JudgeLimitRecord.h"
+#include "masterdata/settings/LaneSO.h"
+#include "masterdata/settings/NoteSO.h"
 #include "play/core/PlayConfig.h"
 #include "play/loader/PlayLoader.h"
 #include "play/notes/FlickNotePlayer.h"
@@ -48,6 +50,10 @@ engine::SpriteRenderer* Body(engine::GameObject* note) {
 void NoteFieldTest::SetUp() {
   RuntimeTest::SetUp();
   PlayConfig::SetLookup(nullptr);
+  // The settings' defaults, whatever an earlier test installed: no lane
+  // camera, so every hit rectangle is empty at the screen's origin.
+  engine::Object::DestroyImmediate(SO::LaneSO::Ins());
+  engine::Object::DestroyImmediate(SO::NoteSO::Ins());
   InstallJudgeWindows();
   engine::GameObject* host = engine::GameObject::Create("PlaySequence");
   sequence = host->AddComponent<PlaySequence>();
