@@ -3,6 +3,7 @@
 // demo chart, played headless frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
 #include "play/note/INoteBase.h"
+#include "play/sequence/IPlayPresentation.h"
 #include "play/sequence/PlayScore.h"
 #include "play/sequence/PlaySequence.h"
 #include "save/result/ScoreResult.h"
@@ -21,8 +23,36 @@ namespace {
 using State = PlaySequence::eState;
 using Flow = SequenceManager::eState;
 
+// The presentation's answers the sequence waits for, set by the test.
+class ScriptedPresentation : public IPlayPresentation {
+ public:
+  int pauseDialogs = 0;
+  bool dialogDone = false;
+  PauseExit exitCode = PauseExit::Resume;
+
+  void OpenPauseDialog() override {
+    ++pauseDialogs;
+    dialogDone = false;
+  }
+  bool IsPauseDialogDone() const override { return dialogDone; }
+  PauseExit PauseDialogExitCode() const override { return exitCode; }
+  void Answer(PauseExit code) {
+    exitCode = code;
+    dialogDone = true;
+  }
+};
+
 class PlaySceneFromContent : public tw::test::GameTest {
  protected:
+  void TearDown() override {
+    IPlayPresentation::Uninstall(&presentation);
+    GameTest::TearDown();
+  }
+  // Steps until the sequence is in the state (and the clock has run a while when Play).
+  bool RunUntil(PlaySequence& sequence, State state, int limit = 60 * 10) {
+    return StepUntil([&] { return sequence.State() == state; }, limit);
+  }
+
   struct Judged {
     Score::Objects::INoteBase* note;
     ID::NoteID kind;
@@ -49,6 +79,7 @@ class PlaySceneFromContent : public tw::test::GameTest {
   }
 
   std::vector<Judged> judged;
+  ScriptedPresentation presentation;
 };
 
 TEST_F(PlaySceneFromContent, AnAutoPlayRunsFromTheCutInToTheEndAndJudgesEveryNoteOnce) {
@@ -77,6 +108,130 @@ TEST_F(PlaySceneFromContent, AnAutoPlayRunsFromTheCutInToTheEndAndJudgesEveryNot
   EXPECT_EQ(score.MaxCombo, header.JudgeCountTotal());
   EXPECT_TRUE(score.Counter.IsAllPerfect());
   EXPECT_EQ(sequence->CurrentResult ? sequence->CurrentResult->Score : -1, score.Counter.Score());
+}
+
+TEST_F(PlaySceneFromContent, PauseHoldsTheClockAndResumeGoesOnAfterASecond) {
+  IPlayPresentation::Install(&presentation);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  Step(120);
+  ::ScorePlayer& clock = *sequence->ScorePlayer;
+  sequence->Pause();
+  EXPECT_EQ(sequence->State(), State::Pause);
+  Step();
+  EXPECT_EQ(presentation.pauseDialogs, 1) << "the pause's first step";
+  EXPECT_TRUE(clock.IsPause());
+  const float held = clock.Second;
+  Step(30);
+  EXPECT_EQ(clock.Second, held) << "the clock stands while the dialog is up";
+  sequence->Pause();
+  EXPECT_EQ(presentation.pauseDialogs, 1) << "a second pause while paused does nothing";
+
+  presentation.Answer(IPlayPresentation::PauseExit::Resume);
+  Step(59);
+  EXPECT_EQ(sequence->State(), State::Pause) << "a second passes before the play goes on";
+  EXPECT_EQ(clock.Second, held);
+  ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Play; }, 5));
+  EXPECT_FALSE(clock.IsPause());
+  Step(10);
+  EXPECT_GT(clock.Second, held);
+}
+
+TEST_F(PlaySceneFromContent, RetryStartsTheCutInAgainWithNothingCounted) {
+  IPlayPresentation::Install(&presentation);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  // Untouched notes miss until the first few have been judged.
+  ASSERT_TRUE(StepUntil([&] { return judged.size() >= 3; }, 60 * 20));
+  const PlayScore& score = *PlayScore::Ins();
+  EXPECT_GT(score.Counter.GetTotal(ID::JudgeID::Miss), 0);
+  int restarts = 0;
+  sequence->OnRestart += engine::Action([&] { ++restarts; });
+
+  sequence->Pause();
+  Step(2);
+  presentation.Answer(IPlayPresentation::PauseExit::Retry);
+  Step();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(sequence->State(), State::StartEffect);
+  EXPECT_EQ(score.Combo, 0);
+  EXPECT_EQ(score.MaxCombo, 0);
+  for (ID::JudgeID grade : {ID::JudgeID::Miss, ID::JudgeID::Near, ID::JudgeID::Just, ID::JudgeID::JustPlus})
+    EXPECT_EQ(score.Counter.GetTotal(grade), 0);
+  EXPECT_EQ(sequence->Gauge.Count, 0);
+  EXPECT_FALSE(sequence->Gauge.IsDeath);
+  EXPECT_EQ(sequence->ScorePlayer->State(), ScorePlayerBase::eState::Idle);
+  EXPECT_FALSE(sequence->ScorePlayer->IsPause());
+
+  // The play runs again from its start, counting from nothing.
+  const size_t before = judged.size();
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  EXPECT_EQ(restarts, 1) << "raised once";
+  ASSERT_TRUE(StepUntil([&] { return judged.size() > before; }, 60 * 20));
+  EXPECT_EQ(score.Counter.GetTotal(ID::JudgeID::Miss), 1) << "counting from nothing";
+}
+
+TEST_F(PlaySceneFromContent, ExitFromThePauseDialogGoesToSongSelectAndSavesNothing) {
+  IPlayPresentation::Install(&presentation);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  Step(60);
+  const std::map<std::string, std::string> before = DataFiles();
+  const std::string analytics = "Analytics/events.jsonl";
+
+  sequence->Pause();
+  Step(2);
+  presentation.Answer(IPlayPresentation::PauseExit::Exit);
+  Step();
+  EXPECT_EQ(sequence->State(), State::Done);
+  EXPECT_EQ(sequence->ExitCode, PlaySequence::eExitCode::SongSelect);
+  EXPECT_EQ(sequence->CurrentResult, nullptr) << "no result is made";
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect && LoadingManager::Ins()->IsDone(); }))
+      << "the flow goes back to song select";
+  EXPECT_FALSE(PlaySequence::Ins()) << "the play scene is gone";
+
+  std::map<std::string, std::string> after = DataFiles();
+  // Only the analytics log has one more line: the play's end, as a quit.
+  ASSERT_TRUE(after.count(analytics));
+  const std::string added = after[analytics].substr(before.count(analytics) ? before.at(analytics).size() : 0);
+  EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1) << added;
+  EXPECT_NE(added.find("level_quit"), std::string::npos) << added;
+  after.erase(analytics);
+  std::map<std::string, std::string> expected = before;
+  expected.erase(analytics);
+  EXPECT_EQ(after, expected) << "every save file byte for byte as before";
+}
+
+TEST_F(PlaySceneFromContent, ComingBackFromTheBackgroundPausesOnlyAPlayThatRuns) {
+  IPlayPresentation::Install(&presentation);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence);
+  ISongPlayer* audio = sequence->ScorePlayer->Source.get();
+  ASSERT_TRUE(audio);
+  // During the cut-in: the song is not paused afterwards and no dialog opens.
+  ASSERT_EQ(sequence->State(), State::StartEffect);
+  runtime->SendApplicationPause(true);
+  runtime->SendApplicationPause(false);
+  EXPECT_EQ(sequence->State(), State::StartEffect);
+  EXPECT_EQ(presentation.pauseDialogs, 0);
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  ASSERT_TRUE(StepUntil([&] { return sequence->ScorePlayer->State() == ScorePlayerBase::eState::Playing; }, 600));
+  Step(30);
+  EXPECT_FALSE(audio->IsPaused());
+
+  // During the play: away pauses the song, back opens the pause dialog.
+  runtime->SendApplicationPause(true);
+  EXPECT_TRUE(audio->IsPaused());
+  EXPECT_EQ(sequence->State(), State::Play) << "going away changes no state";
+  runtime->SendApplicationPause(false);
+  EXPECT_EQ(sequence->State(), State::Pause);
+  EXPECT_TRUE(sequence->ScorePlayer->IsPause());
+  EXPECT_TRUE(audio->IsPaused()) << "held by the pause";
+  Step();
+  EXPECT_EQ(presentation.pauseDialogs, 1);
 }
 
 }  // namespace
