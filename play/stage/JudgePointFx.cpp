@@ -88,21 +88,17 @@ TouchParticle* JudgePointFx::CreateTap(ID::JudgeID grade, float x, float y, floa
   TouchParticle* particle = Create(FxKind::TapGreat, x, y, z);
   if (!particle) return nullptr;
   const SO::LaneSO& lanes = *SO::LaneSO::Ins();
+  // The emitter's span across the note: the ground lane's width, a wall's
+  // height; a flick's burst stays narrow.
   float span = lanes.TotalWidth();
-  engine::Vector3 turn{-90.0f, 0.0f, 0.0f};
   if (noteKind == ID::NoteID::Flick) {
     widthRatio = 0.1f;
-  } else if (lane == ID::LaneID::Left) {
+  } else if (lane == ID::LaneID::Left || lane == ID::LaneID::Right) {
     span = lanes.Height;
-    turn = {0.0f, 90.0f, 90.0f};
-  } else if (lane == ID::LaneID::Right) {
-    span = lanes.Height;
-    turn = {0.0f, -90.0f, 90.0f};
   }
-  // Our particle system's emitter is a disc: its radius spans the note.
-  engine::Transform* node = particle->transform();
-  node->SetLocalEulerAngles(turn);
-  const float scaleX = node->LocalScale().x;
+  // Our particle system emits from a disc along the object's up axis, so the
+  // burst keeps its upright turn and the disc's radius spans the note.
+  const float scaleX = particle->transform()->LocalScale().x;
   if (engine::ParticleSystem* system = particle->Particle(); system && scaleX != 0.0f)
     system->shapeRadius = 0.5f * Magnification * (span / scaleX * widthRatio);
   return particle;

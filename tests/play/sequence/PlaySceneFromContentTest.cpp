@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -15,6 +18,7 @@
 #include "play/sequence/IPlayPresentation.h"
 #include "play/sequence/PlayScore.h"
 #include "play/sequence/PlaySequence.h"
+#include "play/stage/JudgePointFx.h"
 #include "save/result/ScoreResult.h"
 #include "tests/support/GameTest.h"
 
@@ -232,6 +236,86 @@ TEST_F(PlaySceneFromContent, ComingBackFromTheBackgroundPausesOnlyAPlayThatRuns)
   EXPECT_TRUE(audio->IsPaused()) << "held by the pause";
   Step();
   EXPECT_EQ(presentation.pauseDialogs, 1);
+}
+
+TEST_F(PlaySceneFromContent, ScreenshotsShowTheLanesTheJudgeLineAndMovingNotes) {
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Hard, true);
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(StepUntil([&] { return sequence->ScorePlayer->Second > 12.0f; }, 60 * 20));
+  const std::shared_ptr<engine::Texture> first = Capture();
+  SaveScreenshot("play-running-1");
+  Step(60);
+  const std::shared_ptr<engine::Texture> second = Capture();
+  SaveScreenshot("play-running-2");
+  ASSERT_EQ(first->Width(), kWidth);
+
+  // Not blank: many colours over the frame.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < kHeight; y += 8)
+    for (int x = 0; x < kWidth; x += 8) {
+      const engine::Color32 c = first->GetPixel(x, y);
+      colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
+    }
+  EXPECT_GT(colours.size(), 50u);
+
+  // The field's middle band (the lanes, where the notes run) changes within a
+  // second; the corners (the background) hardly do.
+  auto changed = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = x0; x < x1; x += 2) {
+        const engine::Color32 a = first->GetPixel(x, y), b = second->GetPixel(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(changed(kWidth / 2 - 200, kHeight / 4, kWidth / 2 + 200, kHeight * 3 / 4), 200) << "notes moved";
+}
+
+TEST_F(PlaySceneFromContent, HitsRaiseBurstsAndPillarsThatARetryTakesBack) {
+  IPlayPresentation::Install(&presentation);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
+  ASSERT_TRUE(sequence);
+  JudgePointFx& fx = *JudgePointFx::Ins();
+  using Kind = JudgePointFx::FxKind;
+  auto rented = [&](Kind kind) { return fx.ParticlePool(kind).RentObjects().size(); };
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  // Auto play touches nothing: no touch bursts, even with a finger down.
+  Input().Down(0, {640, 300});
+  bool burst = false, pillar = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        burst = burst || rented(Kind::TapGreat) > 0;
+        pillar = pillar || !fx.PillerPool().RentObjects().empty();
+        EXPECT_EQ(rented(Kind::TouchPoint), 0u);
+        return burst && pillar && judged.size() >= 3;
+      },
+      60 * 20));
+  Input().Up(0, {640, 300});
+  SaveScreenshot("play-hit-effects");
+
+  sequence->Pause();
+  Step(2);
+  presentation.Answer(IPlayPresentation::PauseExit::Retry);
+  int restarts = 0;
+  sequence->OnRestart += engine::Action([&] { ++restarts; });
+  Step();
+  ASSERT_EQ(restarts, 1);
+  EXPECT_TRUE(fx.PillerPool().RentObjects().empty());
+  for (Kind kind : {Kind::TouchPoint, Kind::TapGreat, Kind::TapGood, Kind::TapBad}) EXPECT_EQ(rented(kind), 0u);
+}
+
+TEST_F(PlaySceneFromContent, ATouchInAPlayedGameRaisesATouchBurst) {
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(RunUntil(*sequence, State::Play));
+  Step(30);
+  JudgePointFx& fx = *JudgePointFx::Ins();
+  const size_t before = fx.ParticlePool(JudgePointFx::FxKind::TouchPoint).RentObjects().size();
+  Input().Down(0, {640, 200}).Wait(3).Up(0, {640, 200});
+  Step();
+  EXPECT_EQ(fx.ParticlePool(JudgePointFx::FxKind::TouchPoint).RentObjects().size(), before + 1);
+  Step(5);
 }
 
 }  // namespace
