@@ -1,14 +1,15 @@
 // The play scene's frame on the densest demo chart (u002 Awake), headless,
 // after the game's real start-up: the logic of one frame (the sequence, the
 // score player, the notes' own steps; nothing drawn), its median and worst
-// frame over a whole auto play; and the drawing of one play frame at
+// frame over a whole auto play in the thread's CPU time (the worst is the
+// frame the song's playback starts in, the sound system opening its file); and the drawing of one play frame at
 // 1280 x 720 in the headless renderer.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -97,10 +98,16 @@ void PlayLogicFrame(benchmark::State& state) {
     }
     std::vector<double> frames;
     PlaySequence* sequence = PlaySequence::Ins();
+    // The thread's own CPU time, so a busy machine's preemption does not count.
+    auto now = [] {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
     while (sequence->State() == PlaySequence::eState::Play && frames.size() < 60 * 120) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = now();
       scene.runtime().Step();
-      frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      frames.push_back(now() - start);
     }
     std::sort(frames.begin(), frames.end());
     state.counters["frames"] = static_cast<double>(frames.size());
