@@ -338,8 +338,7 @@ engine::Routine PlaySequence::ExecuteStartEffect() {
 }
 
 void PlaySequence::UpdateBackGround() {
-  if (BackGroundObject* object = BackGround(); object && object->Fader().EnableFader)
-    object->Fader().Update(ScorePlayer->Second);
+  if (BackGroundObject* object = BackGround()) object->Fader().Update(ScorePlayer->Second);
   if (BackGroundManager* manager = BackGroundManager::Ins(); manager && manager->CrossFadeObject && SecondCvt())
     manager->CrossFadeObject->UpdateFade(SecondCvt()->GetMeasureRatio(ScorePlayer->Second, 2.0f));
 }
