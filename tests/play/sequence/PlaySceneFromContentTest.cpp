@@ -110,8 +110,10 @@ TEST_F(PlaySceneFromContent, AnAutoPlayRunsFromTheCutInToTheEndAndJudgesEveryNot
     EXPECT_EQ(byKind[kind.IntValue()], (*header.JudgeCount)[static_cast<size_t>(kind.IntValue())]) << kind.EnumName();
   // Within a frame in the players' order: taps, then flicks, then slides.
   auto rank = [](ID::NoteID kind) { return kind == ID::NoteID::Tap ? 0 : kind == ID::NoteID::Flick ? 1 : 2; };
-  for (size_t i = 1; i < judged.size(); ++i)
-    if (judged[i].frame == judged[i - 1].frame) EXPECT_LE(rank(judged[i - 1].kind), rank(judged[i].kind)) << i;
+  for (size_t i = 1; i < judged.size(); ++i) {
+    if (judged[i].frame != judged[i - 1].frame) continue;
+    EXPECT_LE(rank(judged[i - 1].kind), rank(judged[i].kind)) << i;
+  }
   const PlayScore& score = *PlayScore::Ins();
   EXPECT_EQ(score.MaxCombo, header.JudgeCountTotal());
   EXPECT_TRUE(score.Counter.IsAllPerfect());
