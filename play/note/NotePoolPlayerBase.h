@@ -26,6 +26,8 @@ class INotePoolPlayer : public virtual INotePlayer {
   virtual void OnDispose() = 0;
   virtual void OnUpdateJudge(const std::vector<JudgePointData>& points, float second) = 0;
   virtual int ActiveNoteCount() const = 0;
+  // One step of every note on the field, in the order they were rented.
+  virtual void OnUpdateNotes() = 0;
 };
 
 template <class TBase, class TObject>
@@ -56,6 +58,13 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
   // Whether the event's note object is due now.
   virtual bool RentCondition(TBase& data, float second) = 0;
   void OnUpdateJudge(const std::vector<JudgePointData>& /*points*/, float /*second*/) override {}
+  void OnUpdateNotes() override {
+    // A note may hand itself back (and go inactive) during its step: walk a
+    // copy and skip the ones already back.
+    _stepping.assign(NotePool.RentObjects.begin(), NotePool.RentObjects.end());
+    for (TObject* note : _stepping)
+      if (note->gameObject()->ActiveSelf()) note->Step();
+  }
 
   void Initialize(const List& list) override {
     NotePlayerBase<TBase>::Initialize(list);
@@ -98,6 +107,8 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
   }
 
  private:
+  std::vector<TObject*> _stepping;
+
   void Return(TObject* note) {
     if (ReturnAction) ReturnAction(note);
     if (!NotePool.IsDisposed()) NotePool.Return(note);

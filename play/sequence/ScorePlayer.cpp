@@ -67,9 +67,12 @@ void ScorePlayer::Update() {
   if (IsUpdateTouch) PointDetector.Update();
   PlaySequence* sequence = seq();
   const bool isDeath = sequence && sequence->Gauge.IsDeath;
-  if (!IsPlaying() || IsPause() || isDeath) return;
-  UpdateAcceptingFlickNotes();
-  for (Score::Player::INotePoolPlayer* player : PlayerLists) player->OnUpdateJudge(PointDetector.PointList, Second);
+  if (IsPlaying() && !IsPause() && !isDeath) {
+    UpdateAcceptingFlickNotes();
+    for (Score::Player::INotePoolPlayer* player : PlayerLists) player->OnUpdateJudge(PointDetector.PointList, Second);
+  }
+  // Then every note's own step (auto play, misses, placement), in the same order.
+  for (Score::Player::INotePoolPlayer* player : PlayerLists) player->OnUpdateNotes();
 }
 
 void ScorePlayer::UpdateAcceptingFlickNotes() {

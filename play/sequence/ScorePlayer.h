@@ -4,7 +4,9 @@
 // of the chart in the fixed order measure lines, taps, flicks, slides; the
 // touch sampler; and the chart's converters. Each frame it steps the clock,
 // spawns, samples the touches into judge points and, while the clock runs
-// and the gauge lives, lets every player judge them in that same order.
+// and the gauge lives, lets every player judge them in that same order; then
+// it steps every note on the field, player by player, so that the notes'
+// own judgements (auto play, misses) keep that order too.
 #include <memory>
 #include <vector>
 
