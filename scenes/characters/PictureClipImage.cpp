@@ -45,6 +45,9 @@ void PictureClipImage::Initialize(std::shared_ptr<ID::PictureInfo> info, ID::Pic
   }
 
   if (!PrimitiveTypeExtensions::IsRange(info_->VariationInfos, index)) {
+    engine::Log::Info("Expression " + std::to_string(index) + " is not one of the " +
+                      std::to_string(info_->VariationInfos.size()) + " of " + info_->EnumName() +
+                      ": the base is shown alone.");
     HideVariations();
     return;
   }

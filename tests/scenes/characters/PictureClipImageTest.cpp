@@ -114,8 +114,12 @@ TEST_F(PictureClipImageTest, AnExpressionOutsideThePictureShowsTheBaseAlone) {
     SCOPED_TRACE(index);
     view->Initialize(PictureID::Marbelle_Default, PictureMaskID::Result, 0);
     EXPECT_EQ(Active(*view), std::vector<bool>{true});
+    log->Clear();
     view->Initialize(PictureID::Marbelle_Default, PictureMaskID::Result, index);
     EXPECT_EQ(Active(*view), std::vector<bool>{false});
+    EXPECT_EQ(log->Texts(engine::LogLevel::Info),
+              std::vector<std::string>{"Expression " + std::to_string(index) +
+                                       " is not one of the 5 of Marbelle_Default: the base is shown alone."});
     EXPECT_TRUE(view->BaseImage->Enabled());
     EXPECT_EQ(view->BaseImage->GetSprite(), marbelle->BaseSprite());
   }
