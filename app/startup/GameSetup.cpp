@@ -1,5 +1,6 @@
 #include "app/startup/GameSetup.h"
 
+#include "debug/flags/DebugFlagSeams.h"
 #include "flow/audio/SE_Common.h"
 #include "flow/audio/SE_Play.h"
 #include "flow/audio/SoundManager.h"
@@ -78,6 +79,7 @@ void InstallPlayLayer() {
 }  // namespace
 
 void GameSetup::Install() {
+  DebugFlagSeams::Install();
   InstallSaveLayer();
   InstallPlayLayer();
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };

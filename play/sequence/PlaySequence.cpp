@@ -24,6 +24,7 @@
 #include "play/render/RenderQueueResolver.h"
 #include "play/score/RawListExtension.h"
 #include "play/sequence/IPlayPresentation.h"
+#include "play/sequence/PlayResultMaker.h"
 #include "play/sequence/PlayScore.h"
 #include "play/skill/SkillDeath.h"
 #include "play/skill/SkillGuard.h"
@@ -92,10 +93,14 @@ void CountPlayStart(ID::SongID song, ID::DifficultID difficulty) {
 
 }  // namespace
 
-PlaySequence::PlaySequence() : ScorePlayer(std::make_shared<::ScorePlayer>()) {}
+PlaySequence::PlaySequence()
+    : ScorePlayer(std::make_shared<::ScorePlayer>()), Gauge(std::make_shared<PlayGauge>()) {}
 
 PlaySequence::PlaySequence(const PlaySequence& other)
-    : ExitCodeSequence(other), ScorePlayer(std::make_shared<::ScorePlayer>()), Gauge(other.Gauge), IsAuto(other.IsAuto) {}
+    : ExitCodeSequence(other),
+      ScorePlayer(std::make_shared<::ScorePlayer>()),
+      Gauge(std::make_shared<PlayGauge>(*other.Gauge)),
+      IsAuto(other.IsAuto) {}
 
 PlaySequence::~PlaySequence() = default;
 
@@ -122,19 +127,19 @@ void PlaySequence::Awake() {
   });
   OnLoadEnd += engine::Action([this] { InitializeSkills(); });
   OnRestart += engine::Action([this] { OnRestartHandler(); });
-  Gauge.OnGaugeCountChanged += engine::ActionOf<std::int32_t>([this](std::int32_t change) { OnGaugeCountChanged(change); });
-  OnEndEffect += engine::Action([this] { Gauge.OnPlayEnd(); });
+  Gauge->OnGaugeCountChanged += engine::ActionOf<std::int32_t>([this](std::int32_t change) { OnGaugeCountChanged(change); });
+  OnEndEffect += engine::Action([this] { Gauge->OnPlayEnd(); });
   OnJudge += engine::ActionOf<Score::Objects::INoteBase*, ID::JudgeID, float>(
       [this](Score::Objects::INoteBase* note, ID::JudgeID grade, float gap) { OnJudgeForwarder(note, grade, gap); });
-  Gauge.OnDeath += engine::Action([this] { OnDeathHandler(); });
+  Gauge->OnDeath += engine::Action([this] { OnDeathHandler(); });
 }
 
 void PlaySequence::OnJudgeForwarder(Score::Objects::INoteBase* note, ID::JudgeID grade, float gap) {
   const ID::NoteID kind = note ? note->NoteID() : ID::NoteID::Invalid;
   // After the gauge's death neither the combo nor the counts change.
-  if (!Gauge.IsDeath)
+  if (!Gauge->IsDeath)
     if (PlayScore* score = PlayScore::Ins()) score->OnJudge(kind, grade, gap);
-  Gauge.OnJudge(kind, grade, gap);
+  Gauge->OnJudge(kind, grade, gap);
 }
 
 void PlaySequence::OnRestartHandler() {
@@ -146,10 +151,10 @@ void PlaySequence::OnRestartHandler() {
 }
 
 void PlaySequence::OnGaugeCountChanged(int change) {
-  const int before = Gauge.Count - change;
-  if (change > 0 && Gauge.IsComplete() && before < Gauge.RequireCount()) {
+  const int before = Gauge->Count - change;
+  if (change > 0 && Gauge->IsComplete() && before < Gauge->RequireCount()) {
     Presentation().StatusTextIn();
-  } else if (change < 0 && !Gauge.IsComplete() && before >= Gauge.RequireCount()) {
+  } else if (change < 0 && !Gauge->IsComplete() && before >= Gauge->RequireCount()) {
     Presentation().StatusTextOut();
   }
 }
@@ -170,10 +175,10 @@ void PlaySequence::StopGaugeCoroutine() {
 void PlaySequence::InitializeSkills() {
   const SceneResources* resources = SceneResources::Ins();
   const Score::Header* header = Header();
-  Gauge.Initialize(header ? *header : Score::Header(), DifficultID, resources->OrdealID, resources->SkillTable);
+  Gauge->Initialize(header ? *header : Score::Header(), DifficultID, resources->OrdealID, resources->SkillTable);
   Skill::SkillGuard* guard = nullptr;
   Skill::SkillDeath* death = nullptr;
-  for (const auto& behaviour : Gauge.SkillBehaviourList) {
+  for (const auto& behaviour : Gauge->SkillBehaviourList) {
     if (!behaviour) continue;
     if (typeid(*behaviour) == typeid(Skill::SkillGuard)) guard = static_cast<Skill::SkillGuard*>(behaviour.get());
     if (typeid(*behaviour) == typeid(Skill::SkillDeath)) death = static_cast<Skill::SkillDeath*>(behaviour.get());
@@ -182,11 +187,8 @@ void PlaySequence::InitializeSkills() {
 }
 
 ID::PlayStateID PlaySequence::GetStatus() const {
-  if (!Gauge.IsComplete()) return ID::PlayStateID::Failed;
   const PlayScore* score = PlayScore::Ins();
-  if (score && score->Counter.IsAllPerfect()) return ID::PlayStateID::Perfect;
-  if (score && score->Counter.IsFullCombo()) return ID::PlayStateID::FullCombo;
-  return ID::PlayStateID::Complete;
+  return PlayResultMaker::GetStatus(*Gauge, score ? score->Counter : JudgeCounter());
 }
 
 void PlaySequence::Pause() {
@@ -319,11 +321,11 @@ engine::Routine PlaySequence::ExecuteStartEffect() {
 
   const float boost = static_cast<float>(ID::SkillExtensions::GetSkillParam(SceneResources::Ins()->SkillTable,
                                                                             ID::SkillID::Boost));
-  Presentation().CutInIn(boost, Gauge.RequireCount());
+  Presentation().CutInIn(boost, Gauge->RequireCount());
   co_yield Yield::Wait(0.5f);
 
   if (boost > 0.0f) {
-    GaugeCoroutine = StartCoroutine(Gauge.SetGaugeContinuous(boost, 1.0f));
+    GaugeCoroutine = StartCoroutine(Gauge->SetGaugeContinuous(boost, 1.0f));
     Presentation().BoostEffectIn();
     co_yield Yield::WaitSkip(2.0f);
   }
@@ -331,7 +333,7 @@ engine::Routine PlaySequence::ExecuteStartEffect() {
   Presentation().CutInOut();
   co_yield Yield::Wait(1.0f);
 
-  if (Gauge.IsComplete()) Presentation().StatusTextIn();
+  if (Gauge->IsComplete()) Presentation().StatusTextIn();
   // The clock starts as the play begins; the play's first step already sees it.
   ScorePlayer->Play();
   GoNext(eState::Play);
@@ -405,7 +407,7 @@ engine::Routine PlaySequence::ExecuteResume() {
 
 engine::Routine PlaySequence::ExecuteEndEffect() {
   OnEndEffect.Invoke();
-  Presentation().PlayResult(GetStatus(), Gauge.IsDeath);
+  Presentation().PlayResult(GetStatus(), Gauge->IsDeath);
   while (Presentation().IsPlayResultPlaying()) co_yield nullptr;
   ExitCode = eExitCode::Result;
   GoNext(eState::Done);

@@ -59,7 +59,8 @@ class PlaySequence : public ExitCodeSequence<PlaySequence, PlaySequenceStates::e
   ~PlaySequence() override;
 
   std::shared_ptr<::ScorePlayer> ScorePlayer;
-  PlayGauge Gauge;
+  // Shared with the result hand-over, which shows it after the play.
+  std::shared_ptr<PlayGauge> Gauge;
   bool IsAuto = false;
   bool IsAllowLastJudge = false;
   bool IsFirstInitialized = false;

@@ -66,7 +66,7 @@ void ScorePlayer::Update() {
   for (Score::Player::INotePoolPlayer* player : PlayerLists) player->OnUpdate(Second);
   if (IsUpdateTouch) PointDetector.Update();
   PlaySequence* sequence = seq();
-  const bool isDeath = sequence && sequence->Gauge.IsDeath;
+  const bool isDeath = sequence && sequence->Gauge->IsDeath;
   if (IsPlaying() && !IsPause() && !isDeath) {
     UpdateAcceptingFlickNotes();
     for (Score::Player::INotePoolPlayer* player : PlayerLists) player->OnUpdateJudge(PointDetector.PointList, Second);

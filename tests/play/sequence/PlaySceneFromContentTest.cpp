@@ -170,8 +170,8 @@ TEST_F(PlaySceneFromContent, RetryStartsTheCutInAgainWithNothingCounted) {
   EXPECT_EQ(score.MaxCombo, 0);
   for (ID::JudgeID grade : {ID::JudgeID::Miss, ID::JudgeID::Near, ID::JudgeID::Just, ID::JudgeID::JustPlus})
     EXPECT_EQ(score.Counter.GetTotal(grade), 0);
-  EXPECT_EQ(sequence->Gauge.Count, 0);
-  EXPECT_FALSE(sequence->Gauge.IsDeath);
+  EXPECT_EQ(sequence->Gauge->Count, 0);
+  EXPECT_FALSE(sequence->Gauge->IsDeath);
   EXPECT_EQ(sequence->ScorePlayer->State(), ScorePlayerBase::eState::Idle);
   EXPECT_FALSE(sequence->ScorePlayer->IsPause());
 

@@ -112,7 +112,7 @@ TEST_F(ScorePlayerTest, TouchesAreJudgedOnlyWhileTheClockPlaysUnpausedAndTheGaug
     }
     EXPECT_EQ(Player().TapPlayer->ActiveNoteCount(), 1) << "spawning follows the clock in every case";
     Player().IsPause(c.pause);
-    sequence->Gauge.IsDeath = c.death;
+    sequence->Gauge->IsDeath = c.death;
     engine::InputScript input;
     input.Down(0, {0, 0}).Wait(2).Up(0, {0, 0});
     Frame();
@@ -120,7 +120,7 @@ TEST_F(ScorePlayerTest, TouchesAreJudgedOnlyWhileTheClockPlaysUnpausedAndTheGaug
     EXPECT_EQ(Player().JudgePoints()[0].State, ID::InputStateID::Trigger);
     Frame(3);
     EXPECT_EQ(judged.size(), c.judgedByTouch ? 1u : 0u);
-    sequence->Gauge.IsDeath = false;
+    sequence->Gauge->IsDeath = false;
     Player().IsPause(false);
   }
 }
