@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/flags/DebugFlagSeams.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title. Its steps in the layers
   // above the flow are installed first.
+  DebugFlagSeams::Install();
   InstallSaveLayer();
   InstallPlayLayer();
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };
