@@ -18,7 +18,8 @@ class FileSystem {
   // Replaces the file with bytes, creating its folders: the bytes go to a
   // temporary file beside it, which is flushed to disk and then renamed over
   // the target. On any failure the previous file is left intact, the
-  // temporary file is removed and StorageWriteException is raised.
+  // temporary file is removed and StorageWriteException is raised. A file
+  // that already holds exactly these bytes is left as it is.
   static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
   // Appends one line (a newline is added) in a single write, creating folders.
