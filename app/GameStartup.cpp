@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "debug/flags/DebugFlagSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "flow/audio/SE_Common.h"
@@ -89,6 +90,7 @@ bool LoadMasterData(engine::Runtime& runtime) {
 
 bool StartFlow() {
   // The steps in the layers above the flow are installed first.
+  DebugFlagSeams::Install();
   InstallSaveLayer();
   InstallPlayLayer();
   StartupSteps::SoundInitialize = [] { return SoundManager::Ins()->Initialize(); };

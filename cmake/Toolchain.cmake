@@ -19,6 +19,13 @@ set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+# Every test binary links the whole tree, so its debug sections are the bulk
+# of a build folder: zstd makes a 350 MB binary 117 MB for 3 s of linking
+# (gdb and addr2line read it). The sanitizer builds keep theirs plain and small.
+if(NOT TW_SANITIZE AND NOT TW_FUZZ)
+  add_link_options(LINKER:--compress-debug-sections=zstd)
+endif()
+
 if(TW_SANITIZE)
   # Line tables are all a sanitizer report needs; full debug info made every
   # whole-archive test binary several hundred megabytes.

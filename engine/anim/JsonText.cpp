@@ -2,15 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine::detail {
 
 bool ReadFieldsFromText(std::string_view text, Reflectable& object, SerializeContext& ctx, const std::string& source) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j;
+  std::string reason;
   const std::string& type = object.GetTypeInfo().Name();
-  if (j.is_discarded() || !j.is_object()) {
+  if (!TryParseJson(text, j, reason)) {
+    Log::Error(type + ": not valid JSON: " + reason + (source.empty() ? "" : " (" + source + ")"));
+    return false;
+  }
+  if (!j.is_object()) {
     Log::Error(type + ": not a JSON object" + (source.empty() ? "" : " (" + source + ")"));
     return false;
   }

@@ -13,6 +13,7 @@
 #include "engine/assets/SceneLoadOperation.h"
 #include "engine/core/Guard.h"
 #include "engine/core/FileText.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeInfo.h"
@@ -165,7 +166,9 @@ std::shared_ptr<Asset> AssetStore::LoadEntry(const CatalogEntry& entry, const Ty
   asset->SetName(NameFromFile(entry.file));
   asset->SetAddress(entry.key);
   if (!entry.settings.empty()) {
-    json settings = json::parse(entry.settings, nullptr, false);
+    json settings;
+    std::string reason;
+    if (!TryParseJson(entry.settings, settings, reason)) settings = json();
     ContentContext ctx(*this, "the catalog settings of '" + entry.key + "'");
     if (settings.is_object()) ReadFields(settings, *asset, asset->GetTypeInfo(), ctx);
   }
@@ -317,9 +320,14 @@ std::shared_ptr<const json> AssetStore::ReadScene(const std::string& name, std::
     error = "cannot read " + s->file;
     return nullptr;
   }
-  auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
-  if (doc->is_discarded() || !doc->is_object()) {
-    error = s->file + (doc->is_discarded() ? " is not valid JSON" : " is not a JSON object");
+  auto doc = std::make_shared<json>();
+  std::string reason;
+  if (!TryParseJson(text, *doc, reason)) {
+    error = s->file + " is not valid JSON: " + reason;
+    return nullptr;
+  }
+  if (!doc->is_object()) {
+    error = s->file + " is not a JSON object";
     return nullptr;
   }
   if (auto it = doc->find("roots"); it != doc->end() && !it->is_array()) {

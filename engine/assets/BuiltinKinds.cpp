@@ -14,6 +14,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/FileText.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Texture.h"
 
@@ -41,9 +42,9 @@ namespace {
 bool ReadJsonObject(const AssetSource& src, json& out, std::string& error) {
   std::string text;
   if (!src.ReadText(text, error)) return false;
-  out = json::parse(text, nullptr, false);
-  if (out.is_discarded()) {
-    error = src.entry.file + " is not valid JSON";
+  std::string reason;
+  if (!TryParseJson(text, out, reason)) {
+    error = src.entry.file + " is not valid JSON: " + reason;
     return false;
   }
   if (!out.is_object()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -28,7 +30,7 @@ bool ReadEntry(const json& j, const char* keyName, CatalogEntry& out, std::strin
   out.file = Text(j, "file");
   out.type = Text(j, "type");
   if (out.key.empty() || out.file.empty() || out.type.empty()) {
-    problem = std::string("an entry lacks \"") + keyName + "\", \"file\" or \"type\": " + j.dump();
+    problem = std::string("an entry lacks \"") + keyName + "\", \"file\" or \"type\": " + JsonExcerpt(j);
     return false;
   }
   if (auto it = j.find("labels"); it != j.end() && it->is_array())
@@ -44,8 +46,13 @@ bool Catalog::Parse(const std::string& text, std::string& error, std::vector<std
   assets_.clear();
   resources_.clear();
   scenes_.clear();
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  json doc;
+  std::string reason;
+  if (!TryParseJson(text, doc, reason)) {
+    error = "catalog is not valid JSON: " + reason;
+    return false;
+  }
+  if (!doc.is_object()) {
     error = "catalog is not a JSON object";
     return false;
   }
@@ -71,7 +78,7 @@ bool Catalog::Parse(const std::string& text, std::string& error, std::vector<std
     for (const json& j : *it) {
       CatalogScene s{Text(j, "name"), Text(j, "file")};
       if (s.name.empty() || s.file.empty())
-        warn("a scene lacks \"name\" or \"file\": " + j.dump());
+        warn("a scene lacks \"name\" or \"file\": " + JsonExcerpt(j));
       else
         scenes_.push_back(std::move(s));
     }

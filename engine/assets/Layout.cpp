@@ -4,6 +4,7 @@
 
 #include "engine/assets/LayoutBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 
@@ -12,9 +13,10 @@ namespace engine {
 TW_DEFINE_TYPE(Layout, "engine.Layout") {}
 
 std::shared_ptr<Layout> Layout::Parse(const std::string& text, std::string& error) {
-  auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
-  if (doc->is_discarded()) {
-    error = "not valid JSON";
+  auto doc = std::make_shared<nlohmann::json>();
+  std::string reason;
+  if (!TryParseJson(text, *doc, reason)) {
+    error = "not valid JSON: " + reason;
     return nullptr;
   }
   if (!doc->is_object()) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -111,7 +112,7 @@ void LayoutBuilder::AddComponents(const json& list, GameObject& go, const std::s
     if (!type || !type->IsSubclassOf(Component::StaticType()) || type->IsSubclassOf(Transform::StaticType()) ||
         !type->CanCreate()) {
       Log::Error("Layout " + source + ": '" + where + "' has a component of unknown type '" +
-                 (typeText.empty() ? c.dump() : typeText) + "'; it is left out");
+                 (typeText.empty() ? JsonExcerpt(c) : typeText) + "'; it is left out");
       continue;
     }
     std::unique_ptr<Reflectable> made = type->Create();

@@ -7,6 +7,7 @@
 
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundPath.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,8 @@ json ReadJson(const std::filesystem::path& root, const std::filesystem::path& re
   std::stringstream text;
   text << in.rdbuf();
   try {
-    return json::parse(text.str());
-  } catch (const json::exception& e) {
+    return ParseJson(text.str());
+  } catch (const JsonReadError& e) {
     throw LoadError(rel.generic_string() + " is not valid JSON: " + e.what());
   }
 }

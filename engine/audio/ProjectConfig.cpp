@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SoundMixer.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ void Require(bool ok, const std::string& what) {
 
 bool ProjectConfig::Parse(std::string_view text, ProjectConfig& out, std::string& error) {
   try {
-    json j = json::parse(text);
+    json j = ParseJson(text);
     Require(j.is_object(), "the configuration is not a JSON object");
     ProjectConfig c;
     if (j.contains("categories")) {

@@ -3,8 +3,54 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+std::uint32_t Le(const unsigned char* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+// The frames the header of a RIFF/WAVE file of PCM or float samples
+// announces; none for other files. The decoder stops where the bytes end,
+// so only the header tells a file that was cut short.
+std::optional<std::int64_t> AnnouncedFrames(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char riff[12];
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+      std::memcmp(riff + 8, "WAVE", 4) != 0)
+    return std::nullopt;
+  std::uint32_t format = 0, blockAlign = 0;
+  unsigned char chunk[8];
+  while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+    std::uint32_t size = Le(chunk + 4, 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+      format = Le(fmt, 2);
+      blockAlign = Le(fmt + 12, 2);
+      size -= 16;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      // 1 PCM, 3 float, 0xFFFE extensible; a size of all ones means "unknown" (a stream).
+      bool framed = format == 1 || format == 3 || format == 0xFFFE;
+      if (!framed || blockAlign == 0 || size == 0xFFFFFFFFu) return std::nullopt;
+      return static_cast<std::int64_t>(size / blockAlign);
+    }
+    in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 SoundData::SoundData(int sampleRate, std::vector<float> stereoSamples)
     : sampleRate_(sampleRate),
@@ -60,6 +106,10 @@ std::shared_ptr<const SoundData> SoundData::Decode(const std::filesystem::path& 
     error = "cannot decode " + file.string() + ": " + sf_error_number(err);
     return nullptr;
   }
+  const auto decoded = static_cast<std::int64_t>(out.size() / 2);
+  if (auto announced = AnnouncedFrames(file); announced && decoded < *announced)
+    Log::Warning("sound file " + file.string() + " is cut short: " + std::to_string(decoded) + " of the " +
+                 std::to_string(*announced) + " frames its header announces are there");
   return std::make_shared<const SoundData>(sf.samplerate, std::move(out));
 }
 

@@ -1,8 +1,12 @@
 #include "engine/core/Serialize.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 
@@ -21,8 +25,16 @@ std::shared_ptr<Asset> SerializeContext::LoadAsset(const std::string& address, c
   return nullptr;
 }
 
+std::string SerializeContext::Where() const {
+  std::string where;
+  for (std::size_t i = 0; i < fields.size(); ++i) where += (i == 0 ? " for " : ".") + std::string(fields[i]);
+  if (!source.empty()) where += " in " + source;
+  return where;
+}
+
 SerializeContext& SerializeContext::Default() {
-  static SerializeContext ctx;
+  // One per thread: a read keeps its field names in the context.
+  static thread_local SerializeContext ctx;
   return ctx;
 }
 
@@ -48,20 +60,28 @@ const json* Find(const json& j, const std::string& key) {
   return it == j.end() ? nullptr : &*it;
 }
 const std::string* String(const json& j) { return j.is_string() ? j.get_ptr<const std::string*>() : nullptr; }
-bool Integer(const json& j, std::int64_t& out) {
+IntegerRead ReadInteger(const json& j, std::int64_t& out) {
+  if (j.is_number_unsigned()) {
+    std::uint64_t u = j.get<std::uint64_t>();
+    if (!std::in_range<std::int64_t>(u)) return IntegerRead::OutOfRange;
+    out = static_cast<std::int64_t>(u);
+    return IntegerRead::Whole;
+  }
   if (j.is_number_integer()) {
     out = j.get<std::int64_t>();
-    return true;
+    return IntegerRead::Whole;
   }
   if (j.is_number_float()) {
     double d = j.get<double>();
-    if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
-      out = static_cast<std::int64_t>(d);
-      return true;
-    }
+    if (std::isnan(d) || d != std::trunc(d)) return IntegerRead::NotWhole;
+    // Range first: converting a double beyond 64 bits is undefined.
+    if (!(d >= -0x1p63 && d < 0x1p63)) return IntegerRead::OutOfRange;
+    out = static_cast<std::int64_t>(d);
+    return IntegerRead::Whole;
   }
-  return false;
+  return IntegerRead::NotWhole;
 }
+bool Integer(const json& j, std::int64_t& out) { return ReadInteger(j, out) == IntegerRead::Whole; }
 void SetArray(json& j) { j = json::array(); }
 json& Append(json& j) {
   j.push_back(nullptr);
@@ -71,9 +91,10 @@ void SetString(json& j, const std::string& s) { j = s; }
 void SetObject(json& j) { j = json::object(); }
 json& Member(json& j, const std::string& key) { return j[key]; }
 void WrongKind(const json& j, const char* expected, SerializeContext& ctx) {
-  std::string text = j.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  Log::Warning(std::string("expected ") + expected + ", found " + text + (ctx.source.empty() ? "" : " in " + ctx.source));
+  Log::Warning(std::string("expected ") + expected + ", found " + JsonExcerpt(j) + ctx.Where());
+}
+void OutOfRange(const json& j, const std::string& range, SerializeContext& ctx) {
+  Log::Warning(JsonExcerpt(j) + " is out of range " + range + ctx.Where() + "; it is not used");
 }
 
 }  // namespace json_detail
@@ -86,10 +107,36 @@ void ReadJson(const json& j, bool& out, SerializeContext& ctx) {
   else WrongKind(j, "bool", ctx);
 }
 
+namespace {
+
+// A number into out when it fits out's type; logged and left out when not.
+template <class T>
+void ReadNumber(const json& j, T& out, SerializeContext& ctx) {
+  if constexpr (std::is_floating_point_v<T>) {
+    double d = j.get<double>();
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return json_detail::OutOfRange(j, "of a float", ctx);
+    out = static_cast<T>(d);
+  } else {
+    std::int64_t v = 0;
+    switch (json_detail::ReadInteger(j, v)) {
+      case json_detail::IntegerRead::Whole:
+        if (std::in_range<T>(v)) {
+          out = static_cast<T>(v);
+          return;
+        }
+        [[fallthrough]];
+      case json_detail::IntegerRead::OutOfRange: return json_detail::OutOfRange(j, json_detail::RangeText<T>(), ctx);
+      case json_detail::IntegerRead::NotWhole: return WrongKind(j, "integer", ctx);
+    }
+  }
+}
+
+}  // namespace
+
 template <class I>
 static void ReadInt(const json& j, I& out, SerializeContext& ctx) {
-  std::int64_t v;
-  if (json_detail::Integer(j, v)) out = static_cast<I>(v);
+  if (j.is_number()) ReadNumber(j, out, ctx);
   else WrongKind(j, "integer", ctx);
 }
 void ReadJson(const json& j, std::int32_t& out, SerializeContext& ctx) { ReadInt(j, out, ctx); }
@@ -97,7 +144,7 @@ void ReadJson(const json& j, std::int64_t& out, SerializeContext& ctx) { ReadInt
 void ReadJson(const json& j, std::uint32_t& out, SerializeContext& ctx) { ReadInt(j, out, ctx); }
 
 void ReadJson(const json& j, float& out, SerializeContext& ctx) {
-  if (j.is_number()) out = j.get<float>();
+  if (j.is_number()) ReadNumber(j, out, ctx);
   else WrongKind(j, "number", ctx);
 }
 void ReadJson(const json& j, double& out, SerializeContext& ctx) {
@@ -115,12 +162,12 @@ template <int N, class V>
 void ReadVec(const json& j, V& out, SerializeContext& ctx, const char* const* keys) {
   if (j.is_array() && j.size() == static_cast<size_t>(N)) {
     for (int i = 0; i < N; ++i)
-      if (j[static_cast<size_t>(i)].is_number()) out[i] = j[static_cast<size_t>(i)].get<typename V::value_type>();
+      if (j[static_cast<size_t>(i)].is_number()) ReadNumber(j[static_cast<size_t>(i)], out[i], ctx);
     return;
   }
   if (j.is_object()) {
     for (int i = 0; i < N; ++i)
-      if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) out[i] = it->get<typename V::value_type>();
+      if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) ReadNumber(*it, out[i], ctx);
     return;
   }
   WrongKind(j, "vector", ctx);
@@ -162,12 +209,12 @@ void ReadJson(const json& j, Color& out, SerializeContext& ctx) {
     const char* keys[] = {"r", "g", "b", "a"};
     float* dst[] = {&out.r, &out.g, &out.b, &out.a};
     for (int i = 0; i < 4; ++i)
-      if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) *dst[i] = it->get<float>();
+      if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) ReadNumber(*it, *dst[i], ctx);
     return;
   } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float* dst[] = {&out.r, &out.g, &out.b, &out.a};
     for (size_t i = 0; i < j.size(); ++i)
-      if (j[i].is_number()) *dst[i] = j[i].get<float>();
+      if (j[i].is_number()) ReadNumber(j[i], *dst[i], ctx);
     return;
   }
   WrongKind(j, "colour", ctx);
@@ -183,7 +230,7 @@ void ReadJson(const json& j, Rect& out, SerializeContext& ctx) {
   const char* keys[] = {"x", "y", "width", "height"};
   float* dst[] = {&out.x, &out.y, &out.width, &out.height};
   for (int i = 0; i < 4; ++i)
-    if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) *dst[i] = it->get<float>();
+    if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) ReadNumber(*it, *dst[i], ctx);
 }
 
 void WriteJson(json& j, bool v) { j = v; }
@@ -213,6 +260,11 @@ void ReadFields(const json& j, Reflectable& object, const TypeInfo& type, Serial
   for (const FieldInfo* f : type.Fields()) {
     auto it = j.find(f->name);
     if (it == j.end()) continue;
+    struct FieldScope {
+      SerializeContext& ctx;
+      FieldScope(SerializeContext& c, std::string_view name) : ctx(c) { ctx.fields.push_back(name); }
+      ~FieldScope() { ctx.fields.pop_back(); }
+    } scope(ctx, f->name);
     f->read(object, *it, ctx);
   }
 }

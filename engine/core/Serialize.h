@@ -3,16 +3,19 @@
 //
 // A type lists its fields in its TW_DEFINE_TYPE body (TW_FIELD(name)); layouts,
 // data assets and save records are read through them: a missing key keeps the
-// member's default, an unknown key is ignored, a value of the wrong kind is
-// logged and ignored. Other types take part by an ADL overload
+// member's default, an unknown key is ignored, a value of the wrong kind or
+// out of the member's range is logged (with the file and field) and ignored. Other types take part by an ADL overload
 //   void ReadJson(const nlohmann::json&, T&, engine::SerializeContext&);
 //   void WriteJson(nlohmann::json&, const T&);
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -36,6 +39,10 @@ class SerializeContext {
   virtual std::shared_ptr<Asset> LoadAsset(const std::string& address, const TypeInfo& type);
   // Where the value came from, for messages ("Layouts/Title.json").
   std::string source;
+  // The fields being read, outermost first (kept by ReadFields), for messages.
+  std::vector<std::string_view> fields;
+  // " for Header.TP in Localfiles/ActorData.twp", as far as known.
+  std::string Where() const;
   static SerializeContext& Default();
 };
 
@@ -80,13 +87,22 @@ std::size_t Size(const nlohmann::json& j);
 const nlohmann::json& At(const nlohmann::json& j, std::size_t i);
 const nlohmann::json* Find(const nlohmann::json& j, const std::string& key);
 const std::string* String(const nlohmann::json& j);
-bool Integer(const nlohmann::json& j, std::int64_t& out);
+// A whole number that fits 64 bits: Whole; a number that does not: OutOfRange.
+enum class IntegerRead { Whole, NotWhole, OutOfRange };
+IntegerRead ReadInteger(const nlohmann::json& j, std::int64_t& out);
+bool Integer(const nlohmann::json& j, std::int64_t& out);  // Whole only
 void SetArray(nlohmann::json& j);
 nlohmann::json& Append(nlohmann::json& j);
 void SetString(nlohmann::json& j, const std::string& s);
 void SetObject(nlohmann::json& j);
 nlohmann::json& Member(nlohmann::json& j, const std::string& key);
 void WrongKind(const nlohmann::json& j, const char* expected, SerializeContext& ctx);
+// range: "-2147483648..2147483647".
+void OutOfRange(const nlohmann::json& j, const std::string& range, SerializeContext& ctx);
+template <class I>
+std::string RangeText() {
+  return std::to_string(std::numeric_limits<I>::min()) + ".." + std::to_string(std::numeric_limits<I>::max());
+}
 }  // namespace json_detail
 
 // Enumerations: by name, or by number.
@@ -98,10 +114,18 @@ void ReadJson(const nlohmann::json& j, E& out, SerializeContext& ctx) {
       return;
     }
   }
+  using U = std::underlying_type_t<E>;
   std::int64_t n;
-  if (json_detail::Integer(j, n)) {
-    out = static_cast<E>(n);
-    return;
+  switch (json_detail::ReadInteger(j, n)) {
+    case json_detail::IntegerRead::Whole:
+      if (std::in_range<U>(n)) {
+        out = static_cast<E>(n);
+        return;
+      }
+      [[fallthrough]];
+    case json_detail::IntegerRead::OutOfRange:
+      return json_detail::OutOfRange(j, json_detail::RangeText<U>(), ctx);
+    case json_detail::IntegerRead::NotWhole: break;
   }
   json_detail::WrongKind(j, "enumeration name or number", ctx);
 }

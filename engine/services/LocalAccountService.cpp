@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/PasswordHash.h"
@@ -36,11 +37,12 @@ json LoadStore() {
   }
   if (!text) return EmptyStore();
   try {
-    json doc = json::parse(*text);
+    json doc = ParseJson(*text);
     if (doc.is_object() && doc.contains("accounts") && doc["accounts"].is_object()) {
       if (!doc.contains("signedIn") || !doc["signedIn"].is_string()) doc["signedIn"] = "";
       return doc;
     }
+  } catch (const JsonReadError&) {
   } catch (const json::exception&) {
   }
   // Never overwrite accounts that could not be read.
@@ -149,7 +151,7 @@ fs::path BackupRoot(const std::string& id) { return InData(LocalAccountService::
 json ReadManifest(const std::string& id) {
   try {
     if (auto text = FileSystem::ReadAll(BackupRoot(id) / "manifest.json")) {
-      json m = json::parse(*text);
+      json m = ParseJson(*text);
       if (m.is_object()) return m;
     }
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/storage/FileSystem.h"
@@ -42,7 +43,7 @@ ConfigResponse LocalRemoteConfig::Answer() {
       response.requestStatus = ConfigRequestStatus::Failed;
       return response;
     }
-    json answer = json::parse(*text);
+    json answer = ParseJson(*text);
     if (!answer.is_object()) throw std::runtime_error("not an object of keys");
     values_.clear();
     for (auto& [key, value] : answer.items())
@@ -52,10 +53,10 @@ ConfigResponse LocalRemoteConfig::Answer() {
     response.requestStatus = ConfigRequestStatus::Success;
     response.headers["Content-Type"] = "application/json";
     response.body = *text;
-  } catch (const json::parse_error& e) {
+  } catch (const JsonReadError& e) {
     // The parser's message quotes the text it read; the values must not reach the log.
     Log::Error("remote configuration: answer file " + std::string(kAnswerFile) + " is broken at byte " +
-               std::to_string(e.byte));
+               std::to_string(e.byte()));
     response.requestStatus = ConfigRequestStatus::Failed;
   } catch (const std::exception& e) {
     Log::Error(std::string("remote configuration: answer file ") + std::string(kAnswerFile) + " cannot be read: " + e.what());

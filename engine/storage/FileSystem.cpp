@@ -154,9 +154,14 @@ void FileSystem::WriteAtomically(const fs::path& path, std::string_view bytes) {
 
 void FileSystem::AppendLine(const fs::path& path, std::string_view line) {
   CreateParent(path);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) throw StorageWriteException(ErrnoText("cannot open", path, errno));
-  std::string text(line);
+  std::string text;
+  struct stat st{};
+  char last = '\n';
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+    text += '\n';
+  text += line;
   text += '\n';
   bool ok = WriteFully(fd, text);
   int err = errno;

@@ -23,6 +23,8 @@ class FileSystem {
   static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
   // Appends one line (a newline is added) in a single write, creating folders.
+  // A last line left without its newline (a write cut short) is ended first,
+  // so the new line stands on its own.
   static void AppendLine(const std::filesystem::path& path, std::string_view line);
 
   // Moves a file out of the way to "{path}_{n}" with the first n from 1 that

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/StorageErrors.h"
@@ -40,7 +41,7 @@ void Load(Store& s) {
   try {
     std::optional<std::string> text = FileSystem::ReadAll(s.file);
     if (!text) return;
-    json parsed = json::parse(*text);
+    json parsed = ParseJson(*text);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
       return;

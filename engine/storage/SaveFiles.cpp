@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/StorageErrors.h"
@@ -75,8 +76,8 @@ std::shared_ptr<const json> Document(Library& lib, std::string_view path) {
   if (!text) return nullptr;
   auto document = std::make_shared<json>();
   try {
-    *document = json::parse(*text);
-  } catch (const json::exception& e) {
+    *document = ParseJson(*text);
+  } catch (const JsonReadError& e) {
     throw SaveFileBrokenException("save file " + Quoted(path) + " is broken: " + e.what());
   }
   if (!document->is_object())
@@ -177,8 +178,8 @@ void SaveFiles::SaveWith(std::string_view key, std::string_view path, const Writ
 void SaveFiles::SaveText(std::string_view key, std::string_view jsonText, std::string_view path) {
   json value;
   try {
-    value = json::parse(jsonText);
-  } catch (const json::exception& e) {
+    value = ParseJson(jsonText);
+  } catch (const JsonReadError& e) {
     throw ArgumentException("entry " + Quoted(key) + " for " + Quoted(path) + " is not JSON: " + e.what());
   }
   SaveWith(key, path, [&value](json& j) { j = std::move(value); });

@@ -1,5 +1,6 @@
 #include "framework/core/SerializableDateTime.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,8 @@ using namespace std::chrono;
 
 // Day zero of the stored count.
 constexpr local_days kEpoch = local_days{year{1} / January / 1};
+// The last stored count of a date the text can show (9999/12/31 23:59:59.999999).
+constexpr std::int64_t kLastCount = (local_days{year{10000} / January / 1} - kEpoch) / microseconds{1} - 1;
 
 bool Digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
   out = 0;
@@ -74,8 +77,11 @@ void ReadJson(const nlohmann::json& j, SerializableDateTime& out, engine::Serial
   using engine::json_detail::WrongKind;
   if (!j.is_object()) return WrongKind(j, "object", ctx);
   if (auto it = j.find("Value"); it != j.end()) {
-    if (it->is_number_integer()) out.Value = DateTime{kEpoch} + microseconds{it->get<std::int64_t>()};
-    else WrongKind(*it, "integer", ctx);
+    std::int64_t count = 0;
+    if (!it->is_number_integer()) WrongKind(*it, "integer", ctx);
+    else if (!engine::json_detail::Integer(*it, count) || count < 0 || count > kLastCount)
+      engine::json_detail::OutOfRange(*it, "0.." + std::to_string(kLastCount), ctx);
+    else out.Value = DateTime{kEpoch} + microseconds{count};
   }
   if (auto it = j.find("text"); it != j.end()) {
     if (it->is_string()) out.text = it->get<std::string>();

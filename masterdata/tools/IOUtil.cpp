@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
+#include "engine/core/JsonRead.h"
 
 namespace Rekkon {
 
@@ -80,8 +81,9 @@ std::string IOUtil::ProfilePath(const std::string& name, const std::string& type
 }
 
 bool IOUtil::ReadFields(const std::string& text, engine::Reflectable& obj, const engine::TypeInfo& type) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  nlohmann::json j;
+  std::string reason;
+  if (!engine::TryParseJson(text, j, reason) || !j.is_object()) {
     engine::Log::Error("a profile of " + type.FullName() + " is not a JSON object");
     return false;
   }

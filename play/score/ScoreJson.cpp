@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "play/score/edit/ScoreBase.h"
 #include "play/score/raw/ScoreBase.h"
 
@@ -201,7 +202,7 @@ class SaxReader {
   }
 
   bool parse_error(std::size_t, const std::string&, const json::exception& e) {
-    throw ScoreFormatError(std::string("chart: not valid JSON: ") + e.what());
+    throw ScoreFormatError("chart: not valid JSON: " + engine::ShortParserMessage(e.what()));
   }
 
  private:
@@ -570,6 +571,11 @@ class SaxReader {
 
 template <bool kEdit>
 void Read(std::string_view text, typename Forms<kEdit>::Score& score) {
+  try {
+    engine::CheckJsonDepth(text);
+  } catch (const engine::JsonReadError& e) {
+    throw ScoreFormatError(std::string("chart: not valid JSON: ") + e.what());
+  }
   SaxReader<kEdit> reader(score);
   json::sax_parse(text.begin(), text.end(), &reader);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFiles.h"
@@ -28,9 +29,9 @@ fs::path FreeCopyName(const fs::path& full) {
 
 std::optional<json> ParseDocument(const std::string& text) {
   try {
-    json document = json::parse(text);
+    json document = engine::ParseJson(text);
     if (document.is_object()) return document;
-  } catch (const json::exception&) {
+  } catch (const engine::JsonReadError&) {
   }
   return std::nullopt;
 }

@@ -37,6 +37,16 @@ std::shared_ptr<SaveFileSO<TRecord>> FromConstructor() {
   return SaveFileSO<TRecord>::FromRecord(TRecord());
 }
 
+// A record left without a live instance (its default asset missing or of
+// another kind, on a first start or with its file broken) starts from its
+// code defaults, so that start-up never calls through a null record.
+template <class TRecord>
+void CodeDefaultWhenNone() {
+  if (TRecord::Ins()) return;
+  engine::Log::Error(TRecord::TypeName() + " has no default record; its code defaults are used.");
+  TRecord::Initialize(TRecord());
+}
+
 }  // namespace
 
 ActorData* UserData::Actor() { return ActorData::Ins(); }
@@ -58,6 +68,10 @@ void UserData::Load(const UserDataPreset& preset) {
   ConfigData::LoadOrDefault(preset.Config, "", true);
   StatisticsData::LoadOrDefault(preset.Statistics, "", true);
   UnlockData::LoadOrDefault(preset.Unlock, "", true);
+  CodeDefaultWhenNone<ActorData>();
+  CodeDefaultWhenNone<ConfigData>();
+  CodeDefaultWhenNone<StatisticsData>();
+  CodeDefaultWhenNone<UnlockData>();
   IsInitialized(true);
 }
 

@@ -28,7 +28,8 @@ class UserData {
   // Writes the four records (ActorData, ConfigData, StatisticsData,
   // UnlockData), without raising OnSaved.
   static void Save();
-  // The four stored records, else the preset's, made live.
+  // The four stored records, else the preset's, made live; a record with
+  // neither starts from its code defaults (logged).
   static void Load(const UserDatas::UserDataPreset& preset);
   // Re-reads the four stored records; one that is missing keeps its live value.
   static void Reload();

@@ -2,11 +2,14 @@
 // from where, and which files are written when.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/FileText.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/ids/ActorID.h"
 #include "masterdata/ids/MapID.h"
@@ -151,6 +154,48 @@ TEST_F(LoadFlow, WithoutThePresetNothingIsLoadedOrWrittenAndTheLoadStillEnds) {
   EXPECT_TRUE(TakeSaveWrites().empty());
   EXPECT_GE(log->Count(engine::LogLevel::Error), 1);
   EXPECT_EQ(UserDataManager::Ins()->DefaultUserData(), nullptr);
+}
+
+TEST_F(LoadFlow, ABrokenDefaultRecordOnAFirstStartIsLoggedAndTheCodeDefaultsAreUsed) {
+  // The live records exist once per process, so each case starts a fresh one.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string catalog = *engine::ReadFileText(content.Dir() + "/catalog.json");
+  const std::string unlockType = "\"type\": \"UserDatas.SO.UnlockDataSO\"";
+  std::string swapped = catalog;
+  swapped.replace(swapped.find(unlockType), unlockType.size(), "\"type\": \"UserDatas.SO.StatisticsDataSO\"");
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string text;
+    int ranchCount;  // after the launch is counted
+    const char* logged;
+  } cases[] = {
+      {"an unlock default of another type", "catalog.json", swapped, 8,
+       "UnlockData has no default record; its code defaults are used."},
+      {"a statistics default that does not parse", "UserData/StatisticsDataSO.asset.json", "{\"Record\": ", 1,
+       "StatisticsData has no default record; its code defaults are used."},
+      {"a preset naming no statistics default", "UserData/UserDataPreset.asset.json",
+       R"({"Actor": "UserData/ActorDataSO", "Config": "UserData/ConfigDataSO", "Statistics": "UserData/Nowhere",
+           "Unlock": "UserData/UnlockDataSO"})",
+       1, "StatisticsData has no default record; its code defaults are used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tw::test::PresetContent::Write(content);
+    content.Write(c.file, c.text);
+    ASSERT_TRUE(engine::AssetStore::Current()->Open(content.Dir()));
+    EXPECT_EXIT(
+        {
+          Run(&UserDataManager::Load);
+          bool live = UserData::Actor() && UserData::Config() && UserData::Statistics() && UserData::Unlock();
+          bool ok = live && UserData::Statistics()->RanchCount == c.ranchCount &&
+                    log->Contains(engine::LogLevel::Error, c.logged) && folder.Exists("Localfiles/UnlockData.twp");
+          std::fprintf(stderr, "%s\n", ok ? "started on code defaults" : "not as expected");
+          std::fflush(stderr);
+          std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "started on code defaults");
+  }
 }
 
 }  // namespace

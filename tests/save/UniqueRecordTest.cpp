@@ -143,6 +143,31 @@ TEST_F(UniqueRecords, WithoutADefaultTheLiveRecordStays) {
   EXPECT_EQ(ActorData::Ins()->TP, 5) << "a default of another kind is refused too";
 }
 
+TEST_F(UniqueRecords, AStoredNumberThatDoesNotFitItsFieldIsLoggedAndTheDefaultKept) {
+  struct Case {
+    const char* tp;
+    std::int32_t read;
+    const char* logged;  // none when nothing is wrong
+  } cases[] = {
+      {"4294967301", 0, "4294967301 is out of range -2147483648..2147483647 for TP in Localfiles/ActorData.twp:ActorData"},
+      {"9999999999", 0, "9999999999 is out of range"},
+      {"1e308", 0, "is out of range -2147483648..2147483647 for TP"},
+      {"100000000", ActorData::MaxTP, nullptr},  // fits the field: the record's clamp
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tp);
+    log.Clear();
+    folder.Write(kActorFile, std::string(R"({"ActorData": {"TP": )") + c.tp + R"(, "MainID": 3}})");
+    engine::SaveFiles::ClearCache();  // two files of one size may share a time stamp
+    std::shared_ptr<ActorData> read = ActorData::Load("", false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->TP, c.read);
+    EXPECT_EQ(read->MainID, ID::ActorID(3)) << "the other fields are read";
+    if (c.logged) EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged));
+    else EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  }
+}
+
 TEST_F(UniqueRecords, AFailedWriteIsTriedOnceMoreAndNeverRemovesTheFile) {
   ActorData::LoadOrDefault(ActorPreset(100), "", true);
   ActorData::Save(nullptr, "");

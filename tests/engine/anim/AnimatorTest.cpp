@@ -276,7 +276,8 @@ TEST(AnimatorControllerJson, BadTextGivesNoControllerAndAnError) {
   engine::LogCapture log;
   animtest::ClipSource none;
   EXPECT_EQ(engine::AnimatorController::FromJson("{not json", none, "Broken.json"), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AnimatorController: not a JSON object (Broken.json)"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AnimatorController: not valid JSON: "));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "(Broken.json)"));
   auto c = engine::AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "A", "clip": "Nowhere"}]}]})", none);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->layers[0].states[0].clip, nullptr);

@@ -40,11 +40,13 @@ constexpr const char* kCatalog = R"({
     {"address": "Settings/Quiet", "file": "Settings/Quiet.asset.json", "type": "TestSettings"},
     {"address": "Settings/Beta", "file": "Settings/Beta.asset.json", "type": "TestSettings", "labels": ["SO"]},
     {"address": "Settings/Broken", "file": "Settings/Broken.asset.json", "type": "TestSettings"},
+    {"address": "Settings/Deep", "file": "Settings/Deep.asset.json", "type": "TestSettings"},
     {"address": "Settings/Lost", "file": "Settings/Lost.asset.json", "type": "TestSettings"},
     {"address": "Odd/Thing", "file": "Notes/Readme.txt", "type": "NoSuchType"},
     {"address": "Odd/Escape", "file": "../outside.txt", "type": "TextAsset"},
     {"address": "Pictures/Broken", "file": "Pictures/Broken.png", "type": "Sprite"},
     {"address": "Layouts/Broken", "file": "Layouts/Broken.layout.json", "type": "Layout"},
+    {"address": "Layouts/Deep", "file": "Layouts/Deep.layout.json", "type": "Layout"},
     {"address": "Fonts/Main", "file": "Fonts/Main.font.json", "type": "Font"},
     {"address": "Fonts/Lost", "file": "Fonts/Lost.font.json", "type": "Font"},
     {"address": "Fonts/Escape", "file": "Fonts/Escape.font.json", "type": "Font"},
@@ -55,6 +57,14 @@ constexpr const char* kCatalog = R"({
   ],
   "scenes": []
 })";
+
+// open repeated depth times, then close as often.
+std::string Nested(const std::string& open, int depth, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
 
 class AssetStoreTest : public tw::test::RuntimeTest {
  protected:
@@ -69,6 +79,8 @@ class AssetStoreTest : public tw::test::RuntimeTest {
     content.Write("Notes/Readme.txt", "hello");
     content.Write("Pictures/Broken.png", "this is not a picture");
     content.Write("Layouts/Broken.layout.json", "[1, 2]");
+    content.Write("Settings/Deep.asset.json", "{\"title\": " + Nested("[", 100000, "]") + "}");
+    content.Write("Layouts/Deep.layout.json", Nested("{\"name\": \"N\", \"children\": [", 50000, "]}"));
     content.Write("Fonts/Main.font.json", R"({"file": "NotoSansCJK-Regular.ttc", "size": 28})");
     content.Write("Fonts/Lost.font.json", R"({"file": "NoSuchFont.ttf", "size": 28})");
     content.Write("Fonts/Escape.font.json", R"({"file": "../catalog.json", "size": 28})");
@@ -144,6 +156,10 @@ TEST_F(AssetStoreTest, FailedLoadsEndFailedLoggedAndStillCallBack) {
       {"file outside the content", "Odd/Escape", &Asset::StaticType(), "not a path inside the content folder"},
       {"image that fails to decode", "Pictures/Broken", &engine::Sprite::StaticType(), "not a readable image"},
       {"layout that is not a node", "Layouts/Broken", &engine::Layout::StaticType(), "a layout is one node object"},
+      {"data file nested too deep", "Settings/Deep", &TestSettings::StaticType(),
+       "Settings/Deep.asset.json is not valid JSON: nested deeper than 256 levels"},
+      {"layout nested too deep", "Layouts/Deep", &engine::Layout::StaticType(),
+       "Layouts/Deep.layout.json: not valid JSON: nested deeper than 256 levels"},
       {"font file not found", "Fonts/Lost", &engine::Font::StaticType(), "font file 'NoSuchFont.ttf'"},
       {"font path leading out", "Fonts/Escape", &engine::Font::StaticType(), "font file '../catalog.json'"},
   };
@@ -276,6 +292,22 @@ TEST(AssetStoreWithoutContent, RequestsFailCleanly) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no content folder is open"));
   EXPECT_FALSE(engine::AssetStore::Current()->Open("/nonexistent/tarnwick/content"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no catalog at"));
+}
+
+TEST_F(AssetStoreTest, ACatalogNestedTooDeepIsRefusedAndOneWithALongBadEntryIsQuotedShort) {
+  tw::test::TempContent deep;
+  deep.Write("catalog.json", "{\"assets\": [" + Nested("[", 100000, "]") + "]}");
+  EXPECT_FALSE(engine::AssetStore::Current()->Open(deep.Dir()));
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "catalog.json: catalog is not valid JSON: nested deeper than 256"));
+
+  tw::test::TempContent wide;
+  const std::string secretLike(100000, 'z');
+  wide.Write("catalog.json", "{\"assets\": [{\"address\": \"A\", \"junk\": \"" + secretLike + "\"}]}");
+  log->Clear();
+  EXPECT_TRUE(engine::AssetStore::Current()->Open(wide.Dir()));
+  ASSERT_EQ(log->Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "an entry lacks"));
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, std::string(100, 'z'))) << "no entry is dumped whole";
 }
 
 }  // namespace

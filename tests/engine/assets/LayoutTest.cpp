@@ -4,6 +4,7 @@
 #include "engine/assets/Layout.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "tests/support/TempContent.h"
@@ -142,6 +143,29 @@ TEST_F(LayoutTest, TheTypeKeyNamesTheComponentAndSetsNoFieldOfIt) {
   GameObject* go = image->Instantiate();
   ASSERT_TRUE(go && go->GetComponent<engine::Image>());
   EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(LayoutTest, ATreeAsDeepAsTheReadingRuleAllowsBuildsAndADeeperOneIsRefused) {
+  // Node i of the chain lies at depth 2i-1; the leaf and the last node's component at 2n+1.
+  auto chain = [](int nodes) {
+    std::string text;
+    for (int i = 0; i < nodes; ++i) text += R"({"name": "N", "components": [{"type": "Marker", "id": 1}], "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < nodes; ++i) text += "]}";
+    return text;
+  };
+  const int fits = (engine::kJsonDepthLimit - 1) / 2;
+  std::string error;
+  auto deep = engine::Layout::Parse(chain(fits), error);
+  ASSERT_TRUE(deep) << error;
+  GameObject* top = deep->Instantiate();
+  ASSERT_TRUE(top);
+  std::string path = "N";
+  for (int i = 1; i < fits; ++i) path += "/N";
+  EXPECT_TRUE(top->transform()->Find(path.substr(2) + "/Leaf"));
+
+  EXPECT_FALSE(engine::Layout::Parse(chain(fits + 1), error));
+  EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ struct Record : engine::Reflectable {
   std::vector<Inner> items;
 };
 
+struct Numbers : engine::Reflectable {
+  TW_TYPE(Numbers, engine::Reflectable)
+  std::int32_t i32 = 7;
+  std::uint32_t u32 = 7;
+  std::int64_t i64 = 7;
+  float f = 7;
+  eKind kind = eKind::Fancy;
+  engine::Vector2Int cell{7, 7};
+  std::vector<Inner> items;
+};
+
 // A class template adds members to a registered type without being registered itself.
 template <class TBase>
 struct WithFlag : TBase {
@@ -65,6 +76,67 @@ TEST(Serialize, MissingKeysKeepDefaultsUnknownKeysAreIgnoredWrongKindsAreLogged)
   EXPECT_EQ(out["kind"], "Fancy");
 }
 
+TEST(Serialize, AValueOfTheWrongKindIsQuotedShortHoweverDeepOrLong) {
+  engine::LogCapture log;
+  nlohmann::json deep = nlohmann::json::array();
+  nlohmann::json* at = &deep;
+  for (int i = 0; i < 100000; ++i) at = &at->emplace_back(nlohmann::json::array());
+  nlohmann::json j = {{"level", std::move(deep)}, {"title", nlohmann::json::array({std::string(100000, 'w')})}};
+  Record r;
+  engine::ReadFields(j, r, r.GetTypeInfo(), engine::SerializeContext::Default());
+  EXPECT_EQ(r.level, 3);
+  EXPECT_EQ(r.title, "none");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "expected integer, found [[[[[[[[[["));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "expected string, found [\"wwwwwwwwww"));
+  EXPECT_FALSE(log.Contains(std::string(100, 'w')));
+}
+
+TEST(Serialize, ANumberOutsideItsFieldsRangeIsLoggedByFileAndFieldAndNotUsed) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* stored;   // the field afterwards, as JSON
+    const char* logged;   // part of the warning; none when the value is taken
+  } cases[] = {
+      {"i32", "4294967301", "7", "4294967301 is out of range -2147483648..2147483647 for i32 in Localfiles/T.twp:T"},
+      {"i32", "9999999999", "7", "9999999999 is out of range"},
+      {"i32", "-2147483649", "7", "is out of range"},
+      {"i32", "1e308", "7", "is out of range -2147483648..2147483647 for i32"},
+      {"i32", "-1e308", "7", "is out of range"},
+      {"i32", "2147483647", "2147483647", nullptr},
+      {"i32", "-2147483648", "-2147483648", nullptr},
+      {"i32", "5.0", "5", nullptr},
+      {"i32", "5.5", "7", "expected integer, found 5.5 for i32"},
+      {"u32", "-1", "7", "-1 is out of range 0..4294967295 for u32"},
+      {"u32", "4294967295", "4294967295", nullptr},
+      {"i64", "18446744073709551615", "7", "is out of range -9223372036854775808..9223372036854775807 for i64"},
+      {"i64", "9.3e18", "7", "is out of range"},
+      {"i64", "-9223372036854775808", "-9223372036854775808", nullptr},
+      {"f", "1e308", "7.0", "is out of range of a float for f"},
+      {"f", "3.5e38", "7.0", "is out of range of a float"},
+      {"f", "-2.5", "-2.5", nullptr},
+      {"kind", "4294967296", "\"Fancy\"", "4294967296 is out of range -2147483648..2147483647 for kind"},
+      {"cell", "[1e308, 2]", "[7, 2]", "is out of range -2147483648..2147483647 for cell"},
+      {"items", "[{\"count\": 2}, {\"count\": 8589934592}]", "[{\"count\": 2}, {\"count\": 1}]",
+       "8589934592 is out of range -2147483648..2147483647 for items.count"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    engine::LogCapture log;
+    engine::SerializeContext ctx;
+    ctx.source = "Localfiles/T.twp:T";
+    Numbers n;
+    engine::ReadFields(nlohmann::json::parse("{\"" + std::string(c.field) + "\": " + c.value + "}"), n,
+                       n.GetTypeInfo(), ctx);
+    nlohmann::json out;
+    engine::WriteFields(out, n, n.GetTypeInfo());
+    EXPECT_EQ(out[c.field], nlohmann::json::parse(c.stored));
+    if (c.logged) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    else EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(ctx.fields.empty()) << "the field names are dropped after the read";
+  }
+}
+
 TEST(Serialize, FieldsInheritedFromAClassTemplateAreReadAndWritten) {
   Flagged f;
   engine::ReadFields(nlohmann::json::parse(R"({"flag": true, "count": 7})"), f, f.GetTypeInfo(),
@@ -86,6 +158,15 @@ TW_DEFINE_TYPE(Record, "test.Record") {
   TW_FIELD(kind);
   TW_FIELD(tint);
   TW_FIELD(offset);
+  TW_FIELD(items);
+}
+TW_DEFINE_TYPE(Numbers, "test.serialize.Numbers") {
+  TW_FIELD(i32);
+  TW_FIELD(u32);
+  TW_FIELD(i64);
+  TW_FIELD(f);
+  TW_FIELD(kind);
+  TW_FIELD(cell);
   TW_FIELD(items);
 }
 TW_DEFINE_TYPE(Flagged, "test.Flagged") { TW_FIELD(flag); }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/services/DeviceInfo.h"
 #include "engine/storage/Preferences.h"
@@ -43,6 +45,33 @@ TEST(LocalAnalytics, EventsAreAppendedAsJsonLinesWithParametersInOrder) {
   EXPECT_EQ(lines[1]["level"], "Play");
   EXPECT_EQ(lines[1]["levelIndex"], 9);
   EXPECT_EQ(lines[1]["parameters"]["Song"], "007_Long Title");
+}
+
+TEST(LocalAnalytics, AnEventAfterALineCutShortStartsALineOfItsOwn) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::size_t lines;  // once one event is appended
+  } cases[] = {
+      {"no file", "", 1},
+      {"whole lines", "{\"event\":\"a\"}\n", 2},
+      {"a torn last line", "{\"event\":\"a\"}\n{\"event\":\"b", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tw::test::TempDataFolder data;
+    if (!c.before.empty()) data.Write("Analytics/events.jsonl", c.before);
+    ASSERT_EQ(engine::LocalAnalytics().CustomEvent("e", {}), AnalyticsResult::Ok);
+    std::string text = data.Read("Analytics/events.jsonl");
+    EXPECT_EQ(text.rfind(c.before, 0), 0u) << "what was there stays";
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.lines) << text;
+    nlohmann::json added = nlohmann::json::parse(lines.back(), nullptr, false);
+    ASSERT_TRUE(added.is_object()) << "the new event reads on its own: " << text;
+    EXPECT_EQ(added["event"], "e");
+  }
 }
 
 TEST(DeviceInfo, NameAndUniqueIdAreSaltedHashesStablePerInstall) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
@@ -67,9 +68,10 @@ TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterARestart) {
 }
 
 TEST_F(PreferencesTest, ABrokenFileGivesDefaultsAndIsKeptAsideUnchanged) {
-  const char* broken[] = {"{\"LastSelectedSongID\": \"So", "\x01\x02garbage", "", "[1, 2]"};
-  for (const char* bytes : broken) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
+  const std::string deep = "{\"LastSelectedSongID\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::string broken[] = {"{\"LastSelectedSongID\": \"So", "\x01\x02garbage", "", "[1, 2]", deep};
+  for (const std::string& bytes : broken) {
+    SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 40)));
     data.Write("Preferences.json", bytes);
     std::filesystem::remove(data / "Preferences.json_1");
     log.Clear();

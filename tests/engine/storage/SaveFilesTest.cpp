@@ -21,6 +21,10 @@ using engine::SaveFiles;
 
 TW_ENUM(eRank, C, B, A, S)
 
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
 struct PairRecord : engine::Reflectable {
   TW_TYPE(PairRecord, engine::Reflectable)
   std::string Version = "1.00a";
@@ -113,6 +117,7 @@ TEST_F(SaveFilesTest, MissingFilesAndEntriesAreToldApartFromBrokenFiles) {
       {"empty", ""},
       {"not an object of entries", "[{\"PlayCount\": 1}]"},
       {"invalid UTF-8", "{\"key\": {\"Version\": \"\xff\xfe\"}}"},
+      {"a known field nested 100000 deep", "{\"key\": {\"PlayCount\": " + Nested(100000) + "}}"},
   };
   for (const Broken& b : broken) {
     SCOPED_TRACE(b.what);
@@ -159,13 +164,22 @@ TEST_F(SaveFilesTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
 
 TEST_F(SaveFilesTest, SavingOverABrokenFileKeepsTheBrokenCopyAside) {
   const char* file = "Localfiles/Result/S_2.twr";
-  data.Write(file, "{\"key\": {\"Score\": 10");
-  SaveFiles::Save("key", Pair(4, eRank::A), file);
+  const std::string broken[] = {
+      "{\"key\": {\"Score\": 10",
+      "{\"key\": {\"Score\": 10}, \"Extra\": " + Nested(200000) + "}",  // valid, but deeper than any save
+  };
+  for (const std::string& bytes : broken) {
+    SCOPED_TRACE(bytes.substr(0, 40));
+    SaveFiles::DeleteFile(std::string(file) + "_1");
+    data.Write(file, bytes);
+    log.Clear();
+    SaveFiles::Save("key", Pair(4, eRank::A), file);
 
-  EXPECT_EQ(data.Read(std::string(file) + "_1"), "{\"key\": {\"Score\": 10");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept as \"S_2.twr_1\""));
-  EXPECT_EQ(SaveFiles::Load<PairRecord>("key", file).PlayCount, 4);
-  EXPECT_EQ(SaveFiles::GetFiles("Localfiles/Result"), (std::vector<std::string>{"S_2.twr", "S_2.twr_1"}));
+    EXPECT_EQ(data.Read(std::string(file) + "_1"), bytes);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept as \"S_2.twr_1\""));
+    EXPECT_EQ(SaveFiles::Load<PairRecord>("key", file).PlayCount, 4);
+    EXPECT_EQ(SaveFiles::GetFiles("Localfiles/Result"), (std::vector<std::string>{"S_2.twr", "S_2.twr_1"}));
+  }
 }
 
 TEST_F(SaveFilesTest, TheParseCacheFollowsWritesDeletesAndChangesOnDisk) {
@@ -191,6 +205,7 @@ TEST_F(SaveFilesTest, RawJsonTextEntries) {
 
   std::string before = data.Read("Localfiles/text.twp");
   EXPECT_THROW(SaveFiles::SaveText("key", "{not json", "Localfiles/text.twp"), engine::ArgumentException);
+  EXPECT_THROW(SaveFiles::SaveText("key", Nested(100000), "Localfiles/text.twp"), engine::ArgumentException);
   EXPECT_EQ(data.Read("Localfiles/text.twp"), before);
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <typeinfo>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/core/CloneableClass.h"
@@ -80,6 +82,22 @@ TEST(SerializableDateTime, AfterAReadTheTextWinsWhenItParsesElseTheStoredValueSt
   ReadJson(broken, b, engine::SerializeContext::Default());
   EXPECT_EQ(b.Value, stored.Value);
   EXPECT_EQ(b.StoredText(), "2020/01/02 03:04:05") << "the text is rewritten from the kept value";
+}
+
+TEST(SerializableDateTime, AStoredCountOutsideTheDatesIsLoggedAndNotUsed) {
+  SerializableDateTime stored = MakeDateTime(2020, 1, 2, 3, 4, 5);
+  for (const char* count : {"-9223372036854775808", "-1", "18446744073709551615", "315537897600000000"}) {
+    SCOPED_TRACE(count);
+    engine::LogCapture log;
+    SerializableDateTime d = stored;
+    ReadJson(nlohmann::json::parse(std::string(R"({"Value": )") + count + R"(, "text": "broken"})"), d,
+             engine::SerializeContext::Default());
+    EXPECT_EQ(d.Value, stored.Value);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(count) + " is out of range 0..315537897599999999"));
+  }
+  SerializableDateTime last;
+  ReadJson(nlohmann::json::parse(R"({"Value": 315537897599999999, "text": ""})"), last, engine::SerializeContext::Default());
+  EXPECT_EQ(last.StoredText(), "9999/12/31 23:59:59");
 }
 
 TEST(SerializableDateTime, ParsingIgnoresTheProcessLocale) {

@@ -167,6 +167,9 @@ TEST(ScoreJsonTest, BadChartsAreRefusedWithTheirPlace) {
   const Case cases[] = {
       {"", "not valid JSON"},
       {"{\"RhythmList\": [", "not valid JSON"},
+      {"{" + rhythm + ", \"Extra\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "chart: not valid JSON: nested deeper than 256 levels"},
+      {"{\"RhythmList\": \"" + std::string(100000, 'q') + "\x01\"}", "last read: '\"qqqqqqqqq"},
       {"[]", "chart: a chart is a JSON object"},
       {R"({"SpeedList": [{}]})", "RhythmList: a play chart needs at least one rhythm"},
       {R"({"RhythmList": [{}]})", "SpeedList: a play chart needs at least one speed"},
