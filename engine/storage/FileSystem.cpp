@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,7 @@ FileSystem::BeforeRenameHook& Hook() {
   static FileSystem::BeforeRenameHook hook;
   return hook;
 }
+std::atomic<bool> g_skipUnchanged{true};
 
 std::string ErrnoText(const std::string& what, const fs::path& path, int err) {
   return what + " " + path.string() + ": " + std::strerror(err);
@@ -117,7 +119,7 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
 void FileSystem::WriteAtomically(const fs::path& path, std::string_view bytes) {
   // Records are saved again when nothing in them changed; rewriting the same
   // bytes (and waiting for the disk twice) would gain nothing.
-  if (HoldsBytes(path, bytes)) return;
+  if (g_skipUnchanged.load(std::memory_order_relaxed) && HoldsBytes(path, bytes)) return;
   CreateParent(path);
   fs::path temporary = path;
   temporary += kTemporarySuffix;
@@ -196,6 +198,8 @@ bool FileSystem::IsTemporary(const fs::path& path) {
   return name.size() >= kTemporarySuffix.size() &&
          name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) == 0;
 }
+
+bool FileSystem::SetSkipUnchangedWrites(bool skip) { return g_skipUnchanged.exchange(skip); }
 
 FileSystem::BeforeRenameHook FileSystem::SetBeforeRenameHook(BeforeRenameHook hook) {
   std::lock_guard lock(HookMutex());

@@ -43,6 +43,11 @@ class FileSystem {
   using BeforeRenameHook =
       std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
   static BeforeRenameHook SetBeforeRenameHook(BeforeRenameHook hook);
+
+  // Test seam: off, a write goes to disk even when it holds the bytes already
+  // there, so tests of when the layers above write see every write. Returns
+  // the previous setting.
+  static bool SetSkipUnchangedWrites(bool skip);
 };
 
 }  // namespace engine

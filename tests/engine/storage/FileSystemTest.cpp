@@ -58,6 +58,18 @@ TEST(FileSystemTest, AWriteOfTheBytesOnDiskIsSkipped) {
   }
 }
 
+// Tests of the layers above turn the skip off to see every write they make.
+TEST(FileSystemTest, WithTheSkipOffAnEqualWriteReachesTheDisk) {
+  tw::test::TempDataFolder data;
+  data.Write("Saves/r.twk", "same");
+  bool previous = FileSystem::SetSkipUnchangedWrites(false);
+  CountedWrites writes;
+  FileSystem::WriteAtomically(data / "Saves/r.twk", "same");
+  FileSystem::SetSkipUnchangedWrites(previous);
+  EXPECT_EQ(writes.renames, 1);
+  EXPECT_EQ(data.Read("Saves/r.twk"), "same");
+}
+
 // A folder where the file should be is not taken for an equal file: the write
 // is tried and fails as before.
 TEST(FileSystemTest, AFolderInThePlaceOfTheFileIsNotAnEqualFile) {
