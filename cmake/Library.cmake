@@ -44,6 +44,7 @@ function(tw_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tw_link_whole(${name})
+  target_compile_options(${name} PRIVATE ${TW_TEST_COMPILE_OPTIONS})
   add_test(NAME ${name} COMMAND ${name})
   # Paths reach the tests at run time (tests/support/BuildPaths.h), so objects
   # carry none and the compiler cache serves every clone of the tree.

@@ -19,6 +19,15 @@ set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+# Test code (tw_test, tests/support) in the normal build: optimised for
+# debugging, with line tables only. Half the compile time of -O2 -g; the
+# libraries under test keep their flags, and the sanitizer build compiles
+# the tests as it does the libraries.
+set(TW_TEST_COMPILE_OPTIONS "")
+if(NOT TW_SANITIZE AND NOT TW_FUZZ)
+  set(TW_TEST_COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
+endif()
+
 # Every test binary links the whole tree, so its debug sections are the bulk
 # of a build folder: zstd makes a 350 MB binary 117 MB for 3 s of linking
 # (gdb and addr2line read it). The sanitizer builds keep theirs plain and small.

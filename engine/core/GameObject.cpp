@@ -262,8 +262,9 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map, b
   for (auto& c : src.Components()) {
     if (c.get() == static_cast<const Component*>(src.transform())) continue;
     const TypeInfo& type = c->GetTypeInfo();
-    if (type.Index() != std::type_index(typeid(*c)) || !type.CanCopy()) {
-      Log::Error("Instantiate: component " + DemangledName(typeid(*c)) + " of '" + src.Name() +
+    const Component& component = *c;  // typeid of a named object: clang warns of a call inside typeid
+    if (type.Index() != std::type_index(typeid(component)) || !type.CanCopy()) {
+      Log::Error("Instantiate: component " + DemangledName(typeid(component)) + " of '" + src.Name() +
                  "' has no copy; it is left out of the copy");
       continue;
     }

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "flow/cache/AssetsCache.h"
 #include "flow/scene/Root.h"
+#include "framework/core/UIExtensions.h"
+#include "framework/easing/EaseCurve.h"
 
 void FlowStartup::BeforeFirstScene() {
   AssetsCache::Initialize();
@@ -18,5 +20,12 @@ bool FlowStartup::Start() {
     engine::Log::Error("FlowStartup: the content has no scenes");
     return false;
   }
-  return scenes.LoadScene(scenes.BuildScenes().front()) != nullptr;
+  if (!scenes.LoadScene(scenes.BuildScenes().front())) return false;
+  AfterFirstScene();
+  return true;
+}
+
+void FlowStartup::AfterFirstScene() {
+  EaseCurve::Initialize();
+  UIExtensions::Init();
 }

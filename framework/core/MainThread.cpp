@@ -1,3 +1,6 @@
 #include "framework/core/MainThread.h"
 
-bool MainThread::IsMainThread() { return Current != std::thread::id{} && std::this_thread::get_id() == Current; }
+#include <unistd.h>
+
+// The first thread of a process carries the process's own id.
+bool MainThread::IsMainThread() { return ::gettid() == ::getpid(); }

@@ -10,6 +10,7 @@ class MainThread {
   // No thread until start-up records the main one.
   static inline std::thread::id Current{};
 
-  // Whether the calling thread is the recorded main thread (false before one is recorded).
+  // Whether the calling thread is the process's first thread, the one that
+  // runs the game; it does not depend on Current having been recorded.
   static bool IsMainThread();
 };

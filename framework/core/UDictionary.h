@@ -202,7 +202,7 @@ void ReadJson(const nlohmann::json& j, UDictionary<TKey, TValue>& out, engine::S
           if (auto it = out.find(key); it != out.end()) it->second = dynamic_cast<Target*>(o);
         });
       } else {
-        ctx.DeferReference(path, Target::StaticType(), [&out, i](engine::Object* o) {
+        ctx.DeferReference(path, Target::StaticType(), [&out, i = i](engine::Object* o) {  // clang 14 captures no structured binding
           if (out.m_values && i < out.m_values->size()) (*out.m_values)[i] = dynamic_cast<Target*>(o);
         });
       }

@@ -57,11 +57,6 @@ void TWButton::OnPointerClick(engine::PointerEventData& e) {
     InstantClearState();
     return;
   }
-  // A click already fired in this frame: only the first one counts.
-  if (gate && gate->lastClickFrame == engine::Time::FrameCount()) {
-    InstantClearState();
-    return;
-  }
   engine::Button::OnPointerClick(e);
   if (gate) {
     gate->lastClickButton = this;

@@ -1,11 +1,10 @@
 #pragma once
 // The button of every screen. Code registers actions with SetCallback and
 // never listens to onClick itself: the button lets a click through only when
-// no other button fired since its press. Once one button fires in a frame,
-// every other enabled button swallows its next click unless it is pressed
-// again first, and any later click in that same frame (another finger
-// releasing at once) is swallowed too: of several clicks in one frame only
-// the first fires.
+// no other button fired since its press. Once a button fires in a frame,
+// every other button enabled at the end of that frame swallows its next
+// click unless it is pressed again first. Clicks within that frame are not
+// gated: two fingers released at once fire both buttons.
 #include "engine/core/Delegate.h"
 #include "engine/ui/Button.h"
 

@@ -76,6 +76,36 @@ void IOUtil::PutQualifiedLog(const std::exception& e, std::span<const std::type_
   engine::Log::Error(ModifyStackTraceLink(e.what()));
 }
 
+std::string IOUtil::ModifyStackTraceLink(std::string_view log) {
+  constexpr std::string_view kExtension = ".cpp";
+  const std::string marker = std::string(kExtension) + ":";
+  std::string s = "<color=#66CC99>" + std::string(log) + "</color>";
+  std::size_t at = s.find(marker);
+  if (at == std::string::npos) return s;
+  // Every way this can fail is a position outside the text (no line end
+  // after the reference, no "in " before it, no line number): the
+  // decoration then stops quietly with what it has made.
+  while (at != std::string::npos) {
+    const std::size_t colon = at + kExtension.size();
+    const std::size_t lineEnd = s.find("\r\n", colon);
+    if (lineEnd == std::string::npos) break;
+    const std::size_t in = s.rfind("in ", lineEnd - 1);
+    if (in == std::string::npos || in + 3 > at) break;
+    if (lineEnd < colon + 2) break;
+    const std::size_t pathStart = in + 3;
+    const std::string file = s.substr(pathStart, colon - pathStart);
+    const std::string line = s.substr(colon + 1, lineEnd - 1 - (colon + 1));
+    const std::string link = "<color=#6699CC>\"" + file + "\" line=\"" + line + "\"";
+    s.insert(pathStart, "\n" + link);
+    // The close lands where the old line end moves by the link alone, so
+    // the reference's last character stays outside it.
+    const std::size_t close = lineEnd + link.size();
+    s.insert(close, "</color>");
+    at = s.find(marker, close + 8);
+  }
+  return s + "\n";
+}
+
 std::string IOUtil::ProfilePath(const std::string& name, const std::string& typeName) {
   return ProjectPath() + "/profile/" + name + "_" + typeName + ".json";
 }

@@ -74,7 +74,10 @@ class IOUtil {
   // Logs e as an error (ModifyStackTraceLink of its text) unless its
   // run-time type is exactly one of ignoreTypes.
   static void PutQualifiedLog(const std::exception& e, std::span<const std::type_index> ignoreTypes = {});
-  static std::string ModifyStackTraceLink(std::string_view log) { return ::IOUtil::ModifyStackTraceLink(log); }
+  // Colours the text for the authoring console and puts, on a line of its
+  // own after each source reference's "in ", the reference in the link colour
+  // with its file and line number quoted.
+  static std::string ModifyStackTraceLink(std::string_view log);
 
  private:
   static std::string ProfilePath(const std::string& name, const std::string& typeName);

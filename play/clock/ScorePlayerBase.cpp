@@ -151,26 +151,36 @@ void ScorePlayerBase::Pitch(float value) {
   Source->UpdatePlayback();
 }
 
+// Entering a state runs its step at once: the step must see the seek's time,
+// not what the old state left, and the time is kept once the state has
+// restarted its count.
+void ScorePlayerBase::GoNextAt(eState next, float t) {
+  StateDeltaTime(t);
+  StateMachine->GoNext(next);
+  if (State() == next) StateDeltaTime(t);
+}
+
 void ScorePlayerBase::SetSecond(float second, bool isPlay, bool reset) {
   const float start = Header().AudioStartSecond;
   const float length = AudioLength();
   if (second < start) {
-    StateMachine->GoNext(isPlay ? eState::BeforePlay : eState::Idle);
-    StateDeltaTime(second);
+    GoNextAt(isPlay ? eState::BeforePlay : eState::Idle, second);
     if (Source) Source->Stop();
   } else if (second < start + length) {
     if (reset) Reset(false);
-    StateMachine->GoNext(eState::Playing);
     const float t = second - start;
-    StateDeltaTime(t);
+    // The audio is about to play from t: the entry step reads that too.
+    SyncSecond = t;
+    GoNextAt(eState::Playing, t);
     if (Source) Source->SetStartTime(static_cast<std::int64_t>(t * 1000.0f));
-    if (isPlay && Source) {
+    // Past the chart's end (a negative end margin) the clock is done and
+    // the audio stays off.
+    if (isPlay && Source && State() == eState::Playing) {
       PlayImpl();
       _isPause = false;
     }
   } else if (second < start + length + Header().AudioEndMarginSecond) {
-    StateMachine->GoNext(eState::AfterPlay);
-    StateDeltaTime(second - start - length);
+    GoNextAt(eState::AfterPlay, second - start - length);
     if (Source) Source->Stop();
   } else {
     StateMachine->GoNext(eState::Done);

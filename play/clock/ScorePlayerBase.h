@@ -76,6 +76,8 @@ class ScorePlayerBase : public engine::Reflectable {
 
  private:
   static bool IsSounding(engine::PlaybackStatus status);
+  // Moves to next with the state time t, both for its entry step and after.
+  void GoNextAt(eState next, float t);
   float _pitch = 1.0f;
   bool _isPause = false;
 };

@@ -84,4 +84,6 @@ void ReadJson(const nlohmann::json& j, ActorData& out, engine::SerializeContext&
   out.TP = ClampTP(out.TP);
 }
 
+template class UniqueSaveFileBase<ActorData>;
+
 }  // namespace UserDatas

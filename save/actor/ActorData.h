@@ -58,4 +58,7 @@ class ActorData : public UniqueSaveFileBase<ActorData> {
 // Reading the record keeps the balance within 0..99999999.
 void ReadJson(const nlohmann::json& j, ActorData& out, engine::SerializeContext& ctx);
 
+// Compiled once, in ActorData.cpp.
+extern template class UniqueSaveFileBase<ActorData>;
+
 }  // namespace UserDatas

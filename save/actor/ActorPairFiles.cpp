@@ -13,4 +13,6 @@ std::shared_ptr<ActorPair> ActorPairFiles::Load(ID::ActorID mainID, ID::ActorID 
   return Load(ActorPairKey(mainID, partnerID), allowCreate);
 }
 
+template class KeyedSaveFileBase<ActorPairFiles, ActorPair, ActorPairKey, SO::ActorPairSO, ActorPairDictionary>;
+
 }  // namespace UserDatas

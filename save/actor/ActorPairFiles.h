@@ -22,4 +22,7 @@ class ActorPairFiles
   std::shared_ptr<ActorPair> Load(ID::ActorID mainID, ID::ActorID partnerID, bool allowCreate);
 };
 
+// Compiled once, in ActorPairFiles.cpp.
+extern template class KeyedSaveFileBase<ActorPairFiles, ActorPair, ActorPairKey, SO::ActorPairSO, ActorPairDictionary>;
+
 }  // namespace UserDatas

@@ -6,4 +6,9 @@ void ActorStatusFiles::OnCreate(const ActorStatusKey* key, ActorStatus& data) {
   if (key) data.ActorID = key->KeyID;
 }
 
+template class KeyedSaveFileBase<ActorStatusFiles, ActorStatus, ActorStatusKey, SO::ActorStatusSO,
+    ActorStatusDictionary>;
+template class KeyedSaveFileIDKeyBase<ActorStatusFiles, ID::ActorID, ActorStatus, SO::ActorStatusSO, ActorStatusKey,
+    ActorStatusDictionary>;
+
 }  // namespace UserDatas

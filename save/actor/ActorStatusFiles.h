@@ -17,4 +17,10 @@ class ActorStatusFiles : public KeyedSaveFileIDKeyBase<ActorStatusFiles, ID::Act
   void OnCreate(const ActorStatusKey* key, ActorStatus& data) override;
 };
 
+// Compiled once, in ActorStatusFiles.cpp.
+extern template class KeyedSaveFileBase<ActorStatusFiles, ActorStatus, ActorStatusKey, SO::ActorStatusSO,
+    ActorStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<ActorStatusFiles, ID::ActorID, ActorStatus, SO::ActorStatusSO,
+    ActorStatusKey, ActorStatusDictionary>;
+
 }  // namespace UserDatas

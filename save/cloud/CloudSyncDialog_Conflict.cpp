@@ -4,6 +4,8 @@
 #include "save/cloud/CloudSyncDialog.h"
 #include "save/cloud/ErrorHandler.h"
 #include "save/cloud/LocalBackup.h"
+#include "save/userdata/UserData.h"
+#include "save/userdata/UserDataManager.h"
 
 namespace CloudSync {
 
@@ -35,6 +37,9 @@ engine::Routine CloudSyncDialog_Conflict::ExecuteDownload() {
     GoNext(eState::Top);
     co_return;
   }
+  // The records in memory are those of the replaced files: the restored
+  // files are read before anything can write the old records over them.
+  if (UserData::IsInitialized()) co_yield UserDataManager::Ins()->Reload();
   ExitCode = eExitCode::Downloaded;
   GoNext(eState::Done);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/UserDataFolder.h"
@@ -42,15 +43,77 @@ bool LocalBackup::IsSafePath(const std::string& path) {
   return depth >= 2;
 }
 
+namespace {
+
+LocalBackup::MoveHook& Hook() {
+  static LocalBackup::MoveHook hook;
+  return hook;
+}
+
+void Move(const fs::path& from, const fs::path& to) {
+  if (const LocalBackup::MoveHook& hook = Hook()) hook(from, to);
+  fs::rename(from, to);
+}
+
+// Removes a folder left over by a restore; what cannot be removed is logged.
+void RemoveQuietly(const fs::path& dir) {
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (ec) engine::Log::Warning("CloudSync: could not remove " + dir.generic_string() + ": " + ec.message());
+}
+
+}  // namespace
+
+LocalBackup::MoveHook LocalBackup::SetMoveHook(MoveHook hook) {
+  MoveHook previous = std::move(Hook());
+  Hook() = std::move(hook);
+  return previous;
+}
+
 void LocalBackup::Restore(const engine::BackupData& data) {
   for (const auto& file : data.files)
     if (!IsSafePath(file.path)) throw engine::ArgumentException("the backup holds a file outside the save data");
-  fs::path root = engine::UserDataFolder::Path();
-  for (const auto& file : data.files) {
-    std::error_code ec;
-    fs::create_directories((root / file.path).parent_path(), ec);
-    engine::FileSystem::WriteAtomically(root / file.path, file.bytes);
+  const fs::path root = engine::UserDataFolder::Path();
+  const fs::path local = root / kFolder;
+  const fs::path staging = root / kStagingFolder;
+  const fs::path aside = root / kAsideFolder;
+  // A restore cut off between its two moves left the data aside: they come
+  // back first. Anything else an earlier restore left is not the data.
+  if (!fs::exists(local) && fs::exists(aside)) fs::rename(aside, local);
+  fs::remove_all(staging);
+  fs::remove_all(aside);
+
+  // 1. The whole backup beside the data; the data are not touched yet.
+  try {
+    fs::create_directories(staging);
+    for (const auto& file : data.files) {
+      const fs::path relative = fs::path(file.path).lexically_relative(kFolder);
+      engine::FileSystem::WriteAtomically(staging / relative, file.bytes);
+    }
+  } catch (...) {
+    RemoveQuietly(staging);
+    throw;
   }
+
+  // 2. The swap: the local folder goes aside, the staged one takes its place;
+  // when that fails, the local folder comes back.
+  const bool hadLocal = fs::exists(local);
+  try {
+    if (hadLocal) Move(local, aside);
+  } catch (...) {
+    RemoveQuietly(staging);
+    throw;
+  }
+  try {
+    Move(staging, local);
+  } catch (...) {
+    if (hadLocal) fs::rename(aside, local);
+    RemoveQuietly(staging);
+    throw;
+  }
+
+  // 3. The replaced files go; the restore has succeeded either way.
+  RemoveQuietly(aside);
   // The save layer reads the files again.
   engine::SaveFiles::ClearCache();
 }

@@ -92,4 +92,6 @@ void ReadJson(const nlohmann::json& j, ConfigData::GRAPHIC& out, engine::Seriali
   out.ClampStoredValues();
 }
 
+template class UniqueSaveFileBase<ConfigData>;
+
 }  // namespace UserDatas

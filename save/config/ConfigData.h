@@ -97,4 +97,7 @@ class ConfigData : public UniqueSaveFileBase<ConfigData> {
 void ReadJson(const nlohmann::json& j, ConfigData::GAME& out, engine::SerializeContext& ctx);
 void ReadJson(const nlohmann::json& j, ConfigData::GRAPHIC& out, engine::SerializeContext& ctx);
 
+// Compiled once, in ConfigData.cpp.
+extern template class UniqueSaveFileBase<ConfigData>;
+
 }  // namespace UserDatas

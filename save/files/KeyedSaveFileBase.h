@@ -8,6 +8,9 @@
 // shared: one held by a caller stays valid after the set is initialised
 // again, though it is then no longer the cached one. Nothing is deleted, and
 // nothing is written until a record's first Save.
+//
+// Each kind declares its instantiation of this template extern in its header
+// and instantiates it in its .cpp, so includers do not compile it again.
 #include <exception>
 #include <memory>
 #include <string>

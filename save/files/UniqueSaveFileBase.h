@@ -8,6 +8,9 @@
 // A file that cannot be read is moved aside to a numbered copy before the
 // default is used, and writes replace the file atomically, so the last good
 // file is never lost.
+//
+// Each kind declares its instantiation of this template extern in its header
+// and instantiates it in its .cpp, so includers do not compile it again.
 #include <exception>
 #include <memory>
 #include <string>

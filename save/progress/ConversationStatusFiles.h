@@ -19,4 +19,10 @@ class ConversationStatusDictionary : public UDictionary<std::string, std::shared
 
 class ConversationStatusFiles : public KeyedSaveFileIDKeyBase<ConversationStatusFiles, ID::ConversationID, ConversationStatus, SaveFileSO<ConversationStatus>, ConversationStatusKey, ConversationStatusDictionary> {};
 
+// Compiled once, in ConversationStatusFiles.cpp.
+extern template class KeyedSaveFileBase<ConversationStatusFiles, ConversationStatus, ConversationStatusKey,
+    SaveFileSO<ConversationStatus>, ConversationStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<ConversationStatusFiles, ID::ConversationID, ConversationStatus,
+    SaveFileSO<ConversationStatus>, ConversationStatusKey, ConversationStatusDictionary>;
+
 }  // namespace UserDatas

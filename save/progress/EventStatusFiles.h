@@ -19,4 +19,10 @@ class EventStatusDictionary : public UDictionary<std::string, std::shared_ptr<Ev
 
 class EventStatusFiles : public KeyedSaveFileIDKeyBase<EventStatusFiles, ID::EventID, EventStatus, SaveFileSO<EventStatus>, EventStatusKey, EventStatusDictionary> {};
 
+// Compiled once, in EventStatusFiles.cpp.
+extern template class KeyedSaveFileBase<EventStatusFiles, EventStatus, EventStatusKey, SaveFileSO<EventStatus>,
+    EventStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<EventStatusFiles, ID::EventID, EventStatus, SaveFileSO<EventStatus>,
+    EventStatusKey, EventStatusDictionary>;
+
 }  // namespace UserDatas

@@ -19,4 +19,10 @@ class ItemStatusDictionary : public UDictionary<std::string, std::shared_ptr<Ite
 
 class ItemStatusFiles : public KeyedSaveFileIDKeyBase<ItemStatusFiles, ID::ItemID, ItemStatus, SaveFileSO<ItemStatus>, ItemStatusKey, ItemStatusDictionary> {};
 
+// Compiled once, in ItemStatusFiles.cpp.
+extern template class KeyedSaveFileBase<ItemStatusFiles, ItemStatus, ItemStatusKey, SaveFileSO<ItemStatus>,
+    ItemStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<ItemStatusFiles, ID::ItemID, ItemStatus, SaveFileSO<ItemStatus>,
+    ItemStatusKey, ItemStatusDictionary>;
+
 }  // namespace UserDatas

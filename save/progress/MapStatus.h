@@ -3,9 +3,11 @@
 // MapStatusFiles; the key is the world).
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "catalogue/world/IMapStatus.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "save/files/SaveFileWithKeyBase.h"
 #include "save/keys/MapStatusKey.h"
@@ -25,7 +27,8 @@ class MapStatus : public SaveFileWithKeyBase<MapStatusKey>, public IMapStatus {
 
   // Appends, in the layout's order, a NoArrival entry for each step of the
   // map layout (anything with StepInfos whose entries have StepID) that has
-  // none yet. Writes nothing; an error is logged and keeps what was added.
+  // none yet. Writes nothing; an error (a missing step, for one) is logged
+  // with what failed and keeps what was added.
   template <class TMapInfo>
   void CheckInitialized(const TMapInfo& mapInfo) {
     try {
@@ -33,15 +36,16 @@ class MapStatus : public SaveFileWithKeyBase<MapStatusKey>, public IMapStatus {
         const std::int32_t id = StepIDOf(step);
         if (!GetStatus(id)) StepStatus.emplace_back(id, ID::StepStateID::NoArrival);
       }
-    } catch (const std::exception&) {
-      engine::Log::Error("");
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("MapStatus.CheckInitialized: the steps of the map layout were not all added: ") +
+                         e.what());
     }
   }
 
  private:
   template <class TStep>
   static std::int32_t StepIDOf(const TStep& step) {
-    if constexpr (requires { step->StepID; }) return step->StepID;
+    if constexpr (requires { step->StepID; }) return engine::NotNull(step)->StepID;
     else return step.StepID;
   }
 };

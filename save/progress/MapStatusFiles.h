@@ -20,4 +20,9 @@ class MapStatusDictionary : public UDictionary<std::string, std::shared_ptr<MapS
 
 class MapStatusFiles : public KeyedSaveFileIDKeyBase<MapStatusFiles, ID::MapID, MapStatus, SO::MapStatusSO, MapStatusKey, MapStatusDictionary> {};
 
+// Compiled once, in MapStatusFiles.cpp.
+extern template class KeyedSaveFileBase<MapStatusFiles, MapStatus, MapStatusKey, SO::MapStatusSO, MapStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<MapStatusFiles, ID::MapID, MapStatus, SO::MapStatusSO, MapStatusKey,
+    MapStatusDictionary>;
+
 }  // namespace UserDatas

@@ -19,4 +19,10 @@ class OrdealStatusDictionary : public UDictionary<std::string, std::shared_ptr<O
 
 class OrdealStatusFiles : public KeyedSaveFileIDKeyBase<OrdealStatusFiles, ID::OrdealID, OrdealStatus, SaveFileSO<OrdealStatus>, OrdealStatusKey, OrdealStatusDictionary> {};
 
+// Compiled once, in OrdealStatusFiles.cpp.
+extern template class KeyedSaveFileBase<OrdealStatusFiles, OrdealStatus, OrdealStatusKey, SaveFileSO<OrdealStatus>,
+    OrdealStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<OrdealStatusFiles, ID::OrdealID, OrdealStatus, SaveFileSO<OrdealStatus>,
+    OrdealStatusKey, OrdealStatusDictionary>;
+
 }  // namespace UserDatas

@@ -19,4 +19,10 @@ class RewardStatusDictionary : public UDictionary<std::string, std::shared_ptr<R
 
 class RewardStatusFiles : public KeyedSaveFileIDKeyBase<RewardStatusFiles, ID::RewardID, RewardStatus, SaveFileSO<RewardStatus>, RewardStatusKey, RewardStatusDictionary> {};
 
+// Compiled once, in RewardStatusFiles.cpp.
+extern template class KeyedSaveFileBase<RewardStatusFiles, RewardStatus, RewardStatusKey, SaveFileSO<RewardStatus>,
+    RewardStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<RewardStatusFiles, ID::RewardID, RewardStatus, SaveFileSO<RewardStatus>,
+    RewardStatusKey, RewardStatusDictionary>;
+
 }  // namespace UserDatas

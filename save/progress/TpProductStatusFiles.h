@@ -19,4 +19,10 @@ class TpProductStatusDictionary : public UDictionary<std::string, std::shared_pt
 
 class TpProductStatusFiles : public KeyedSaveFileIDKeyBase<TpProductStatusFiles, ID::TpProductID, TpProductStatus, SaveFileSO<TpProductStatus>, TpProductStatusKey, TpProductStatusDictionary> {};
 
+// Compiled once, in TpProductStatusFiles.cpp.
+extern template class KeyedSaveFileBase<TpProductStatusFiles, TpProductStatus, TpProductStatusKey,
+    SaveFileSO<TpProductStatus>, TpProductStatusDictionary>;
+extern template class KeyedSaveFileIDKeyBase<TpProductStatusFiles, ID::TpProductID, TpProductStatus,
+    SaveFileSO<TpProductStatus>, TpProductStatusKey, TpProductStatusDictionary>;
+
 }  // namespace UserDatas

@@ -15,4 +15,6 @@ void ResultFiles::OnCreate(const ResultKey* key, ScoreResult& data) {
   if (key) key->SetResultKeyData(data);
 }
 
+template class KeyedSaveFileBase<ResultFiles, ScoreResult, ResultKey, SO::ScoreResultSO, ResultDictionary>;
+
 }  // namespace UserDatas

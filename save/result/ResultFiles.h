@@ -28,4 +28,7 @@ class ResultFiles
   void OnCreate(const ResultKey* key, ScoreResult& data) override;
 };
 
+// Compiled once, in ResultFiles.cpp.
+extern template class KeyedSaveFileBase<ResultFiles, ScoreResult, ResultKey, SO::ScoreResultSO, ResultDictionary>;
+
 }  // namespace UserDatas

@@ -11,4 +11,7 @@ void SongStatisticsFiles::MakeDefaultKeys() {
     for (int d = 0; d < ID::DifficultID::Count(); ++d) DefaultKeys.emplace_back(song, ID::DifficultID(d));
 }
 
+template class KeyedSaveFileBase<SongStatisticsFiles, SongStatistics, SongStatisticsKey, SO::SongStatisticsSO,
+    SongStatisticsDictionary>;
+
 }  // namespace UserDatas

@@ -24,4 +24,8 @@ class SongStatisticsFiles : public KeyedSaveFileBase<SongStatisticsFiles, SongSt
   void MakeDefaultKeys() override;
 };
 
+// Compiled once, in SongStatisticsFiles.cpp.
+extern template class KeyedSaveFileBase<SongStatisticsFiles, SongStatistics, SongStatisticsKey, SO::SongStatisticsSO,
+    SongStatisticsDictionary>;
+
 }  // namespace UserDatas

@@ -8,4 +8,6 @@ TW_DEFINE_TYPE(StatisticsData, "UserDatas.StatisticsData") {
   TW_FIELD(BeforeRanchDate);
 }
 
+template class UniqueSaveFileBase<StatisticsData>;
+
 }  // namespace UserDatas

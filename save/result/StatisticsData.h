@@ -18,4 +18,7 @@ class StatisticsData : public UniqueSaveFileBase<StatisticsData> {
   SerializableDateTime BeforeRanchDate;
 };
 
+// Compiled once, in StatisticsData.cpp.
+extern template class UniqueSaveFileBase<StatisticsData>;
+
 }  // namespace UserDatas

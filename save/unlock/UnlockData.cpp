@@ -188,4 +188,6 @@ void UnlockData::InitializeOnRemoteSettingsLoaded() {
   InitializeOnRemoteSettingsLoaded(manager ? manager->RemoteConfigs : RemoteConfig_Data());
 }
 
+template class UniqueSaveFileBase<UnlockData>;
+
 }  // namespace UserDatas

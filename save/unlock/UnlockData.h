@@ -98,4 +98,7 @@ class UnlockData : public UniqueSaveFileBase<UnlockData>, public IUnlockData {
   void SaveThis(const std::string& additionalName) override { UniqueSaveFileBase::SaveThis(additionalName); }
 };
 
+// Compiled once, in UnlockData.cpp.
+extern template class UniqueSaveFileBase<UnlockData>;
+
 }  // namespace UserDatas

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "masterdata/ids/TpProductRecord.h"
 #include "save/progress/EventStatusFiles.h"
 #include "save/progress/ItemStatusFiles.h"
@@ -140,6 +142,24 @@ TEST_F(Progress, AWorldGainsItsMissingStepsInLayoutOrderAndAStepIsWrittenOnAChan
   status->GetStatus(3)->UpdateID(map, ID::StepStateID::OnEvent);
   MapStatusFiles::Ins().Initialize(MapStatusFiles::Ins().DefaultRecord, true);
   EXPECT_EQ(MapStatusFiles::Ins().Load(map, false)->GetStatus(3)->StateID, ID::StepStateID::OnEvent);
+}
+
+// A layout whose steps are objects: a missing one stops the completion, and the
+// log says what failed.
+TEST_F(Progress, AFailedStepCompletionLogsWhatFailedAndKeepsTheStepsAddedSoFar) {
+  struct StepObjects {
+    std::vector<std::shared_ptr<StepInfo>> StepInfos;
+  };
+  engine::LogCapture log;
+  MapStatus status;
+  status.CheckInitialized(StepObjects{{std::make_shared<StepInfo>(StepInfo{1}), nullptr,
+                                       std::make_shared<StepInfo>(StepInfo{3})}});
+  ASSERT_EQ(status.StepStatus.size(), 1u);
+  EXPECT_EQ(status.StepStatus[0].StepID, 1);
+  const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("MapStatus.CheckInitialized"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(engine::NullReferenceException().what()), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -322,7 +322,9 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
   }
   o += "\n";
   Emit(o, "namespace {");
-  Emit(o, "[[maybe_unused]] const bool registered = (IDTypeRegistry::Register(" + T + "::StaticIDType()), true);");
+  // Named after the type: the build compiles several generated sources as one.
+  Emit(o, "[[maybe_unused]] const bool registered" + T + " = (IDTypeRegistry::Register(" + T +
+              "::StaticIDType()), true);");
   Emit(o, "}  // namespace");
   o += "\n";
   Emit(o, "}  // namespace ID");

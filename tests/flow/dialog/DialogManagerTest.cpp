@@ -106,7 +106,7 @@ TEST_F(DialogTest, AParkedDialogShowsWhenTheShownOneCloses) {
   EXPECT_FALSE(manager->IsCurrent(shown));
 }
 
-TEST_F(DialogTest, WaitOkEndsAFifthOfASecondAfterDone) {
+TEST_F(DialogTest, WaitOkEndsThreeTenthsOfASecondAfterDone) {
   int updates = 0;
   bool ended = false;
   auto host = engine::GameObject::Create("host");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "flow/cache/AssetsCache.h"
 #include "flow/loading/LoadingManager.h"
@@ -7,6 +8,8 @@
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/RootSequence.h"
 #include "flow/startup/StartupSteps.h"
+#include "framework/core/UIExtensions.h"
+#include "framework/easing/EaseCurve.h"
 #include "tests/flow/support/FlowFixture.h"
 
 namespace {
@@ -37,6 +40,23 @@ TEST_F(FlowTest, StartUpRunsEveryStepInOrderAndOpensTheTitle) {
   EXPECT_FALSE(LoadingManager::Ins()->BeforeSceneID.IsValid()) << "the first load has no scene before it";
   EXPECT_EQ(steps.size(), 5u) << "nothing of the start-up runs twice";
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(FlowTest, TheEasingCurvesAndFadeListsAreReadyOnceTheFirstSceneHasLoaded) {
+  EaseCurve::Curves.clear();
+  UIExtensions::_inObjectList = {7};
+  UIExtensions::_outObjectList = {8};
+  bool emptyWhenLoaded = false;
+  engine::SceneManager::Get().SceneLoaded += engine::ActionOf<engine::Scene*, engine::LoadSceneMode>(
+      [&](engine::Scene*, engine::LoadSceneMode) { emptyWhenLoaded = EaseCurve::Curves.empty(); });
+  ASSERT_TRUE(FlowStartup::Start());
+  EXPECT_TRUE(emptyWhenLoaded) << "built after the first scene, not before";
+  ASSERT_EQ(EaseCurve::Curves.size(), 33u);
+  ASSERT_NE(EaseCurve::Get(eEase::EaseInQuad), nullptr);
+  EXPECT_NEAR(EaseCurve::Get(eEase::EaseInQuad)->Evaluate(0.5f), 0.25f, 1e-5f);
+  EXPECT_FLOAT_EQ(EaseCurve::OutExpo()->Evaluate(1.0f), 1.0f);
+  EXPECT_TRUE(UIExtensions::_inObjectList.empty());
+  EXPECT_TRUE(UIExtensions::_outObjectList.empty());
 }
 
 TEST_F(FlowTest, StepsThatAreNotInstalledStillReachTheTitle) {

@@ -188,21 +188,28 @@ TEST(PutQualifiedLog, LogsTheErrorAfterTwoLineBreaksInTheColourTag) {
   EXPECT_EQ(errors[0], "<color=#66CC99>\n\nengine::InvalidOperationException: save is broken</color>");
 }
 
-TEST(MainThread, IsMainThreadComparesWithTheRecordedThread) {
-  std::thread::id saved = MainThread::Current;
-  MainThread::Current = {};
-  EXPECT_FALSE(MainThread::IsMainThread()) << "nothing recorded yet";
-  MainThread::Current = std::this_thread::get_id();
-  EXPECT_TRUE(MainThread::IsMainThread());
-  bool onWorker = true;
-  std::thread worker([&] { onWorker = MainThread::IsMainThread(); });
-  worker.join();
-  EXPECT_FALSE(onWorker);
-
-  // A worker recorded as the main thread: this thread no longer is.
-  std::thread recorder([] { MainThread::Current = std::this_thread::get_id(); });
+// The test runs on the process's first thread, as the game does.
+TEST(MainThread, IsMainThreadIsTheFirstThreadWhateverCurrentHolds) {
+  const std::thread::id saved = MainThread::Current;
+  std::thread::id worker;
+  std::thread recorder([&] { worker = std::this_thread::get_id(); });
   recorder.join();
-  EXPECT_FALSE(MainThread::IsMainThread());
+  for (std::thread::id current : {std::thread::id{}, std::this_thread::get_id(), worker}) {
+    MainThread::Current = current;
+    EXPECT_TRUE(MainThread::IsMainThread()) << "recorded: " << current;
+    bool onWorker = true;
+    std::thread other([&] { onWorker = MainThread::IsMainThread(); });
+    other.join();
+    EXPECT_FALSE(onWorker) << "recorded: " << current;
+  }
+  // Even the thread recorded as the main one is not it when it is a worker.
+  bool recordedWorker = true;
+  std::thread self([&] {
+    MainThread::Current = std::this_thread::get_id();
+    recordedWorker = MainThread::IsMainThread();
+  });
+  self.join();
+  EXPECT_FALSE(recordedWorker);
   MainThread::Current = saved;
 }
 

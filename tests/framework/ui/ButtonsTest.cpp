@@ -94,23 +94,24 @@ TEST_F(Buttons, ClickAfterAnotherButtonFiredNeedsAFreshPress) {
   EXPECT_TRUE(c->IsCanceled);  // never pressed since frame 3
 }
 
-TEST_F(Buttons, OfSeveralClicksInOneFrameOnlyTheFirstFires) {
+TEST_F(Buttons, ClicksInOneFrameAllFireAndMarkEveryOtherButton) {
   std::vector<TWButton*> buttons{MakeButton("A", -100), MakeButton("B", 0), MakeButton("C", 100)};
   auto* off = MakeButton("Off", 60);
   for (TWButton* btn : buttons) btn->SetCallback([this, btn] { fired.push_back(btn->gameObject()->Name()); });
   Step();
   off->gameObject()->SetActive(false);
   engine::InputScript script;
-  script.Down(0, At(-100)).Down(1, At(0)).Down(2, At(100)).Wait();
-  script.Up(0, At(-100)).Up(1, At(0)).Up(2, At(100));
+  script.Down(0, At(-100)).Down(1, At(0)).Wait();
+  script.Up(0, At(-100)).Up(1, At(0));
   Step(2);
-  EXPECT_EQ(fired, (std::vector<std::string>{"A"}));
-  EXPECT_EQ(TWButton::LastClickButton(), buttons[0]);
+  EXPECT_EQ(fired, (std::vector<std::string>{"A", "B"})) << "two buttons released in the same frame both fire";
+  EXPECT_EQ(TWButton::LastClickButton(), buttons[1]);
   EXPECT_EQ(TWButton::LastClickFrame(), engine::Time::FrameCount());
-  // Every other enabled button swallows its next click; the one that was off is not marked.
-  EXPECT_FALSE(buttons[0]->IsCanceled);
-  EXPECT_TRUE(buttons[1]->IsCanceled);
-  EXPECT_TRUE(buttons[2]->IsCanceled);
+  // The late step marks every enabled button but the last that fired; the one
+  // that was off is not marked.
+  EXPECT_TRUE(buttons[0]->IsCanceled);
+  EXPECT_FALSE(buttons[1]->IsCanceled);
+  EXPECT_TRUE(buttons[2]->IsCanceled) << "never pressed";
   EXPECT_FALSE(off->IsCanceled);
   // Turning a marked button off and on clears its mark.
   buttons[2]->gameObject()->SetActive(false);

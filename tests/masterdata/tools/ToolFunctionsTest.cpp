@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -187,6 +188,25 @@ TEST_F(ToolFiles, QualifiedLogSkipsOnlyTheExactIgnoredTypes) {
   Rekkon::IOUtil::PutQualifiedLog(std::length_error("logged"), ignored);
   ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "<color=#66CC99>logged"));
+}
+
+// The tool console's form: the reference goes on a line of its own in the
+// link colour; the close lands before the reference's last character.
+TEST(ToolStackTraceLink, DecoratesEachReferenceForTheToolConsole) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain text", "<color=#66CC99>plain text</color>"},
+      {"at in /src/Play.cpp:12", "<color=#66CC99>at in /src/Play.cpp:12</color>\n"},
+      {"Boom\r\n  at Run () in /src/Play.cpp:12 \r\n",
+       "<color=#66CC99>Boom\r\n  at Run () in \n<color=#6699CC>\"/src/Play.cpp\" line=\"12\""
+       "/src/Play.cpp:12</color> \r\n</color>\n"},
+      {"x in /a.cpp:34 \r\ny in /b.cpp:56 \r\n",
+       "<color=#66CC99>x in \n<color=#6699CC>\"/a.cpp\" line=\"34\"/a.cpp:34</color> \r\n"
+       "y in \n<color=#6699CC>\"/b.cpp\" line=\"56\"/b.cpp:56</color> \r\n</color>\n"},
+      // Nothing to take a line number from, or no "in " before the reference.
+      {"x in /a.cpp:\r\n", "<color=#66CC99>x in /a.cpp:\r\n</color>\n"},
+      {"no path /a.cpp:1 \r\n", "<color=#66CC99>no path /a.cpp:1 \r\n</color>\n"},
+  };
+  for (auto [log, decorated] : cases) EXPECT_EQ(Rekkon::IOUtil::ModifyStackTraceLink(log), decorated) << log;
 }
 
 class ToolIDUtil : public ::testing::Test {

@@ -3,6 +3,7 @@
 // the state rules, the end margin, seeks and the pitch control.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -329,6 +330,86 @@ TEST_F(SongClockRules, SeeksByWhereTheSecondLies) {
 
   clock.SetSecond(9.0f, false, false);
   EXPECT_EQ(clock.State(), State::Done);
+}
+
+// A seek from every state to every stretch of song time. The end margin is
+// longer than the audio here, so the clock can stand in AfterPlay: it takes
+// song times 4 to 8, and Done starts at 8.
+TEST_F(SongClockRules, ASeekFromAnyStateEndsInTheStateOfItsTime) {
+  score->Header.AudioEndMarginSecond = 4.0f;
+  enum class From { Idle, BeforePlay, Playing, EarlyAfterPlay, LateAfterPlay, Done };
+  const auto reach = [&](From from) {
+    if (from == From::Idle) return;
+    clock.Play();
+    Frame();
+    if (from == From::BeforePlay) return;
+    while (clock.State() == State::BeforePlay) Frame();
+    for (int i = 0; i < 4; ++i) AudioFrame();
+    if (from == From::Playing) return;
+    while (clock.State() == State::Playing) AudioFrame();
+    player->status = PlaybackStatus::PlayEnd;  // the audio has ended
+    const int frames = from == From::EarlyAfterPlay ? 1 : from == From::LateAfterPlay ? 12 : 17;
+    for (int i = 0; i < frames; ++i) Frame();
+  };
+  const std::pair<From, State> froms[] = {{From::Idle, State::Idle},
+                                          {From::BeforePlay, State::BeforePlay},
+                                          {From::Playing, State::Playing},
+                                          {From::EarlyAfterPlay, State::AfterPlay},
+                                          {From::LateAfterPlay, State::AfterPlay},
+                                          {From::Done, State::Done}};
+  struct Seek {
+    float second;
+    bool isPlay;
+    State state;
+    float songTime;  // after the seek; NAN: the stopped player's last time
+  } seeks[] = {
+      {0.5f, false, State::Idle, 0.0f},      {0.5f, true, State::BeforePlay, 0.5f},
+      {2.0f, false, State::Playing, NAN},    {2.0f, true, State::Playing, 2.0f},
+      {5.0f, false, State::AfterPlay, 5.0f}, {5.0f, true, State::AfterPlay, 5.0f},
+      {9.0f, false, State::Done, 8.0f},      {9.0f, true, State::Done, 8.0f},
+  };
+  for (auto [from, fromState] : froms) {
+    for (const Seek& seek : seeks) {
+      SCOPED_TRACE(::testing::Message() << "from " << engine::EnumName(fromState) << " (" << int(from)
+                                        << ") to " << seek.second << (seek.isPlay ? " playing" : ""));
+      log = {};
+      clock.Initialize(score);
+      clock.Reset(false);
+      reach(from);
+      ASSERT_EQ(clock.State(), fromState);
+      const bool wasSounding = player->status == PlaybackStatus::Playing;
+      const int starts = log.starts;
+
+      clock.SetSecond(seek.second, seek.isPlay, false);
+      EXPECT_EQ(clock.State(), seek.state);
+      const bool audio = seek.state == State::Playing && seek.isPlay;
+      EXPECT_EQ(log.starts - starts, audio ? 1 : 0);
+      const bool untouched = seek.state == State::Playing && !seek.isPlay;
+      EXPECT_EQ(player->status == PlaybackStatus::Playing, audio || (untouched && wasSounding));
+      if (seek.state == State::Playing) {
+        EXPECT_EQ(log.startTime, 1000);
+      }
+      const float songTime = std::isnan(seek.songTime) ? 1.0f + float(player->syncedMs / 1000.0) : seek.songTime;
+      EXPECT_FLOAT_EQ(clock.Second, songTime);
+
+      // The clock runs on from there in the same state.
+      if (untouched) continue;
+      AudioFrame();
+      EXPECT_EQ(clock.State(), seek.state);
+      EXPECT_EQ(log.starts - starts, audio ? 1 : 0);
+      EXPECT_FLOAT_EQ(clock.Second, seek.state == State::Idle ? 0.0f : songTime + 0.25f);
+    }
+  }
+}
+
+// With a negative end margin the chart ends inside the audio: a seek past
+// that end finishes the clock and leaves the audio off.
+TEST_F(SongClockRules, ASeekPastTheChartsEndInsideTheAudioEndsTheClockSilently) {
+  score->Header.AudioEndMarginSecond = -1.0f;
+  clock.SetSecond(3.5f, true, false);
+  EXPECT_EQ(clock.State(), State::Done);
+  EXPECT_EQ(log.starts, 0);
+  EXPECT_NE(player->status, PlaybackStatus::Playing);
 }
 
 TEST_F(SongClockRules, ThePitchControlFollowsTheTimeScale) {

@@ -14,24 +14,32 @@
 #include "engine/ui/Text.h"
 #include "flow/dialog/WaitingFilter.h"
 #include "framework/ui/TWButton.h"
+#include "save/userdata/UserData.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TestRuntime.h"
 
 namespace tw::test {
 
+// The local account service, seeded and with a fixed clock.
+inline void InstallLocalAccount() {
+  engine::LocalAccountOptions o;
+  o.iterations = 1000;
+  o.randomBytes = [rng = std::make_shared<std::mt19937>(4321)](std::size_t n) {
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>((*rng)() & 0xff);
+    return s;
+  };
+  o.now = [] { return std::int64_t{1700000000}; };
+  engine::OnlineServices::Get().SetAccount(std::make_unique<engine::LocalAccountService>(o));
+}
+
 class CloudTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    engine::LocalAccountOptions o;
-    o.iterations = 1000;
-    o.randomBytes = [rng = std::make_shared<std::mt19937>(4321)](std::size_t n) {
-      std::string s(n, '\0');
-      for (char& c : s) c = static_cast<char>((*rng)() & 0xff);
-      return s;
-    };
-    o.now = [] { return std::int64_t{1700000000}; };
-    engine::OnlineServices::Get().SetAccount(std::make_unique<engine::LocalAccountService>(o));
+    // No player data are loaded in these tests.
+    UserData::IsInitialized(false);
+    InstallLocalAccount();
     auto* go = engine::GameObject::Create("WaitingFilter");
     auto* group = go->AddComponent<engine::CanvasGroup>();
     filter = go->AddComponent<WaitingFilter>();

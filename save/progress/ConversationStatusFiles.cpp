@@ -1,0 +1,11 @@
+// The base templates of the set, compiled once here for every includer.
+#include "save/progress/ConversationStatusFiles.h"
+
+namespace UserDatas {
+
+template class KeyedSaveFileBase<ConversationStatusFiles, ConversationStatus, ConversationStatusKey,
+    SaveFileSO<ConversationStatus>, ConversationStatusDictionary>;
+template class KeyedSaveFileIDKeyBase<ConversationStatusFiles, ID::ConversationID, ConversationStatus,
+    SaveFileSO<ConversationStatus>, ConversationStatusKey, ConversationStatusDictionary>;
+
+}  // namespace UserDatas

@@ -1,0 +1,10 @@
+// The base templates of the set, compiled once here for every includer.
+#include "save/progress/MapStatusFiles.h"
+
+namespace UserDatas {
+
+template class KeyedSaveFileBase<MapStatusFiles, MapStatus, MapStatusKey, SO::MapStatusSO, MapStatusDictionary>;
+template class KeyedSaveFileIDKeyBase<MapStatusFiles, ID::MapID, MapStatus, SO::MapStatusSO, MapStatusKey,
+    MapStatusDictionary>;
+
+}  // namespace UserDatas

@@ -1,0 +1,11 @@
+// The base templates of the set, compiled once here for every includer.
+#include "save/progress/RewardStatusFiles.h"
+
+namespace UserDatas {
+
+template class KeyedSaveFileBase<RewardStatusFiles, RewardStatus, RewardStatusKey, SaveFileSO<RewardStatus>,
+    RewardStatusDictionary>;
+template class KeyedSaveFileIDKeyBase<RewardStatusFiles, ID::RewardID, RewardStatus, SaveFileSO<RewardStatus>,
+    RewardStatusKey, RewardStatusDictionary>;
+
+}  // namespace UserDatas
