@@ -28,6 +28,14 @@ if(NOT TW_SANITIZE AND NOT TW_FUZZ)
   set(TW_TEST_COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
 endif()
 
+# mold links a whole-tree test binary in about a second of wall time where
+# ld.bfd takes ten (scripts/setup installs it; without it ld.bfd is used).
+# --no-fork keeps its work in the linking process, so CPU figures count it.
+find_program(TW_MOLD ld.mold)
+if(TW_MOLD)
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
+endif()
+
 # Every test binary links the whole tree, so its debug sections are the bulk
 # of a build folder: zstd makes a 350 MB binary 117 MB for 3 s of linking
 # (gdb and addr2line read it). The sanitizer builds keep theirs plain and small.
