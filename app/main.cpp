@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/storage/UserDataFolder.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
-#include "app/startup/GameSetup.h"
-#include "masterdata/id/MasterDataStartup.h"
+#include "engine/storage/UserDataFolder.h"
 
 namespace {
 
@@ -111,11 +111,7 @@ int main(int argc, char** argv) {
     }
   }
   // The master data first: every table, per-value asset and settings asset.
-  // The game must not run without its tables.
-  if (!ID::MasterDataStartup::Run(runtime).Succeeded()) {
-    engine::Log::Error("tarnwick: start-up stopped: the master data could not be loaded");
-    return 1;
-  }
+  if (!GameStartup::LoadMasterData(runtime)) return 1;
   // Frames given on the command line count from the end of the start-up.
   const int startFrames = engine::Time::FrameCount();
 
@@ -128,12 +124,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The scene flow: the layers' hooks and steps, the load-time hooks, then
-  // the root scene, whose sequence runs the start-up and hands over to the title.
-  if (!GameSetup::Start()) {
-    engine::Log::Error("tarnwick: the first scene could not be loaded");
-    return 1;
-  }
+  // The scene flow: the load-time hooks, then the root scene, whose sequence
+  // runs the start-up and hands over to the title.
+  if (!GameStartup::StartFlow()) return 1;
 
   if (options.frames >= 0) {
     runtime.Run(options.frames);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/GameSetup.h"
+#include "app/GameStartup.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -25,7 +25,6 @@
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
-#include "masterdata/id/MasterDataStartup.h"
 #include "play/sequence/PlaySequence.h"
 
 namespace {
@@ -47,7 +46,7 @@ class PlayScene {
     engine::UserDataFolder::SetPath(folder_);
     engine::RenderSystem::Get().SetScreenSize(1280, 720);
     engine::AssetStore::Current()->Open(ContentDir());
-    ok_ = ID::MasterDataStartup::Run(runtime_).Succeeded() && GameSetup::Start();
+    ok_ = GameStartup::LoadMasterData(runtime_) && GameStartup::StartFlow();
     ok_ = ok_ && StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
     if (!ok_) return;
     SceneResources& resources = *SceneResources::Ins();
@@ -62,7 +61,7 @@ class PlayScene {
     });
   }
   ~PlayScene() {
-    GameSetup::Uninstall();
+    GameStartup::Uninstall();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
     engine::UserDataFolder::ResetPath();

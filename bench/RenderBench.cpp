@@ -1,8 +1,12 @@
 // Drawing a 1080p frame in SDL's software renderer: 500 sprites in the world
-// and 50 text labels on an overlay canvas.
+// and 50 text labels on an overlay canvas. The captured frame is the headless
+// screenshot path: drawing, reading the pixels back and writing the PNG.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -89,8 +94,31 @@ void DrawFrame(benchmark::State& state, bool rotated) {
 void BM_Frame1080p_500Sprites_50Labels(benchmark::State& state) { DrawFrame(state, false); }
 void BM_Frame1080p_500RotatedSprites_50Labels(benchmark::State& state) { DrawFrame(state, true); }
 
+// A 1280x720 frame of the same scene captured to a PNG file.
+void BM_CapturedFrame720p(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  engine::Runtime runtime;
+  BuildScene(false);
+  auto& rs = engine::RenderSystem::Get();
+  rs.SetScreenSize(1280, 720);
+  runtime.Step();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("tw_bench_capture_" + std::to_string(getpid()) + ".png")).string();
+  for (auto _ : state) {
+    auto shot = rs.Capture();
+    if (!engine::SavePng(*shot, path)) {
+      state.SkipWithError("cannot write the PNG");
+      break;
+    }
+  }
+  std::error_code ec;
+  state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path, ec));
+  std::filesystem::remove(path, ec);
+}
+
 BENCHMARK(BM_Frame1080p_500Sprites_50Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame1080p_500RotatedSprites_50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapturedFrame720p)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -84,5 +84,8 @@ CueSheetContent LoadCueSheetContent(const std::filesystem::path& root, const std
 
 // Sounds longer than this stream from their file even when no stream bank lists them.
 constexpr double kStreamAboveSeconds = 10.0;
+// Looping cues (music) stream from this length on: a sheet of them would
+// otherwise keep the frame that finishes its load waiting while they decode.
+constexpr double kStreamLoopsAboveSeconds = 2.0;
 
 }  // namespace engine

@@ -129,7 +129,8 @@ CueSheetContent LoadCueSheetContent(const std::filesystem::path& root, const std
         std::string why;
         bool readable = SoundData::Probe(file, src.info, why);
         Require(readable, "cue " + c.name + ": " + why);
-        if (streamed.count(*rel) || src.info.Seconds() > kStreamAboveSeconds) {
+        const double seconds = src.info.Seconds();
+        if (streamed.count(*rel) || seconds > kStreamAboveSeconds || (c.loop && seconds >= kStreamLoopsAboveSeconds)) {
           src.streamFile = file;
         } else {
           src.data = SoundData::Decode(file, why);

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -200,24 +204,100 @@ void SoundMixer::MixOne(MixVoice& v, float* out, int frames, double chunkFrame) 
   if (v.stream) v.stream->Release(static_cast<std::int64_t>(v.position >> kPositionShift));
 }
 
-int SoundMixer::MixSource(MixVoice& v, float* out, int frames, float& gl, float& gr, float dgl, float dgr) {
+namespace {
+
+// Adds n frames of a (stereo) times the gains into o and moves the gains on
+// by n steps. The running gains live in locals: were they reached through
+// memory, every store to the output might change them, and each frame would
+// wait on the one before.
+void AddPlain(float* __restrict o, const float* __restrict a, int n, float& gainL, float& gainR, float dgl,
+              float dgr) {
+  float gl = gainL, gr = gainR;
+  if (dgl == 0 && dgr == 0) {
+    // Adding a zero step leaves a gain as it is (a -0 would turn +0, which
+    // changes no sum: the output starts at +0 and never becomes -0).
+    for (int j = 0; j < n; ++j) {
+      o[2 * j] += a[2 * j] * gl;
+      o[2 * j + 1] += a[2 * j + 1] * gr;
+    }
+    return;
+  }
+  for (int j = 0; j < n; ++j) {
+    o[2 * j] += a[2 * j] * gl;
+    o[2 * j + 1] += a[2 * j + 1] * gr;
+    gl += dgl;
+    gr += dgr;
+  }
+  gainL = gl;
+  gainR = gr;
+}
+
+// The same through linear interpolation: frame j reads source frames
+// (rel >> 32) and the next, at the fraction in rel's low half.
+void AddInterpolated(float* __restrict o, const float* __restrict s, int n, std::uint64_t rel, std::uint64_t step,
+                     float& gainL, float& gainR, float dgl, float dgr) {
+  float gl = gainL, gr = gainR;
+  if (dgl == 0 && dgr == 0) {
+    int j = 0;
+#if defined(__SSE2__)
+    // Two frames at a time, each lane doing what the plain loop below does
+    // to its channel, in the same order, so the sums are the same bits.
+    const __m128 gains = _mm_setr_ps(gl, gr, gl, gr);
+    for (; j + 1 < n; j += 2) {
+      const __m128 a = _mm_loadu_ps(s + (rel >> kPositionShift) * 2);  // frame i, i + 1
+      const float fa = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
+      rel += step;
+      const __m128 b = _mm_loadu_ps(s + (rel >> kPositionShift) * 2);
+      const float fb = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
+      rel += step;
+      const __m128 from = _mm_movelh_ps(a, b);  // a0 a1 b0 b1
+      const __m128 to = _mm_movehl_ps(b, a);    // a2 a3 b2 b3
+      const __m128 f = _mm_setr_ps(fa, fa, fb, fb);
+      const __m128 mixed = _mm_mul_ps(_mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), f)), gains);
+      _mm_storeu_ps(o + 2 * j, _mm_add_ps(_mm_loadu_ps(o + 2 * j), mixed));
+    }
+#endif
+    for (; j < n; ++j) {
+      const float* a = s + (rel >> kPositionShift) * 2;
+      float f = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
+      o[2 * j] += (a[0] + (a[2] - a[0]) * f) * gl;
+      o[2 * j + 1] += (a[1] + (a[3] - a[1]) * f) * gr;
+      rel += step;
+    }
+    return;
+  }
+  for (int j = 0; j < n; ++j) {
+    const float* a = s + (rel >> kPositionShift) * 2;
+    float f = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
+    o[2 * j] += (a[0] + (a[2] - a[0]) * f) * gl;
+    o[2 * j + 1] += (a[1] + (a[3] - a[1]) * f) * gr;
+    rel += step;
+    gl += dgl;
+    gr += dgr;
+  }
+  gainL = gl;
+  gainR = gr;
+}
+
+}  // namespace
+
+int SoundMixer::MixSource(MixVoice& v, float* out, int frames, float gl, float gr, float dgl, float dgr) {
   const std::uint64_t step = v.step;
   const std::int64_t end = SourceEnd(v);
+  std::uint64_t position = v.position;
   int done = 0;
   while (done < frames) {
-    auto idx = static_cast<std::int64_t>(v.position >> kPositionShift);
+    auto idx = static_cast<std::int64_t>(position >> kPositionShift);
     if (idx >= end) {
       // Past the sound's end: time runs on in silence.
-      int rest = frames - done;
-      v.position += step * static_cast<std::uint64_t>(rest);
-      gl += dgl * static_cast<float>(rest);
-      gr += dgr * static_cast<float>(rest);
-      return frames;
+      position += step * static_cast<std::uint64_t>(frames - done);
+      done = frames;
+      break;
     }
     std::int64_t avail = 0;
     const float* s = SpanAt(v, idx, avail);
-    if (!s) return done;
-    std::uint64_t rel = v.position - (static_cast<std::uint64_t>(idx) << kPositionShift);
+    if (!s) break;
+    std::uint64_t rel = position - (static_cast<std::uint64_t>(idx) << kPositionShift);
     if (avail >= 2) {
       // Frames whose pair (i, i + 1) both lie in the span.
       std::uint64_t limit = static_cast<std::uint64_t>(avail - 1) << kPositionShift;
@@ -225,45 +305,28 @@ int SoundMixer::MixSource(MixVoice& v, float* out, int frames, float& gl, float&
         std::uint64_t m = (limit - rel + step - 1) / step;
         int n = static_cast<int>(std::min<std::uint64_t>(m, static_cast<std::uint64_t>(frames - done)));
         float* o = out + done * kOutputChannels;
-        if (step == kPositionOne && (rel & 0xffffffffu) == 0) {
-          const float* a = s + (rel >> kPositionShift) * 2;
-          for (int j = 0; j < n; ++j) {
-            o[0] += a[0] * gl;
-            o[1] += a[1] * gr;
-            o += 2;
-            a += 2;
-            gl += dgl;
-            gr += dgr;
-          }
-        } else {
-          for (int j = 0; j < n; ++j) {
-            const float* a = s + (rel >> kPositionShift) * 2;
-            float f = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
-            o[0] += (a[0] + (a[2] - a[0]) * f) * gl;
-            o[1] += (a[1] + (a[3] - a[1]) * f) * gr;
-            o += 2;
-            rel += step;
-            gl += dgl;
-            gr += dgr;
-          }
-        }
-        v.position += step * static_cast<std::uint64_t>(n);
+        if (step == kPositionOne && (rel & 0xffffffffu) == 0)
+          AddPlain(o, s + (rel >> kPositionShift) * 2, n, gl, gr, dgl, dgr);
+        else
+          AddInterpolated(o, s, n, rel, step, gl, gr, dgl, dgr);
+        position += step * static_cast<std::uint64_t>(n);
         done += n;
         continue;
       }
     }
     // The last frame of a span: its neighbour lies across a wrap or an end.
     float al, ar, bl, br;
-    if (!FrameAt(v, idx, al, ar) || !FrameAt(v, idx + 1, bl, br)) return done;
+    if (!FrameAt(v, idx, al, ar) || !FrameAt(v, idx + 1, bl, br)) break;
     float f = static_cast<float>(static_cast<std::uint32_t>(rel)) * kFracScale;
     float* o = out + done * kOutputChannels;
     o[0] += (al + (bl - al) * f) * gl;
     o[1] += (ar + (br - ar) * f) * gr;
     gl += dgl;
     gr += dgr;
-    v.position += step;
+    position += step;
     ++done;
   }
+  v.position = position;
   return done;
 }
 

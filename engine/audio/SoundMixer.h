@@ -46,7 +46,7 @@ class SoundMixer {
   void StopVoice(MixVoice& v, int fadeFrames);
   void MixChunk(float* out, int frames, double chunkFrame);
   void MixOne(MixVoice& v, float* out, int frames, double chunkFrame);
-  int MixSource(MixVoice& v, float* out, int frames, float& gl, float& gr, float dgl, float dgr);
+  int MixSource(MixVoice& v, float* out, int frames, float gl, float gr, float dgl, float dgr);
   void Publish(int frames, double wallTime);
   float CategoryGain(const MixVoice& v) const;
 

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -26,6 +29,7 @@ FileSystem::BeforeRenameHook& Hook() {
   static FileSystem::BeforeRenameHook hook;
   return hook;
 }
+std::atomic<bool> g_skipUnchanged{true};
 
 std::string ErrnoText(const std::string& what, const fs::path& path, int err) {
   return what + " " + path.string() + ": " + std::strerror(err);
@@ -62,6 +66,25 @@ void SyncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
+// The regular file at path holds exactly these bytes. Any doubt (no file,
+// another size, a read error) answers no, so the write goes ahead.
+bool HoldsBytes(const fs::path& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == bytes.size();
+  char buf[16384];
+  std::size_t at = 0;
+  while (same && at < bytes.size()) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, bytes.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && std::memcmp(buf, bytes.data() + at, static_cast<std::size_t>(n)) == 0;
+    if (same) at += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return same;
+}
+
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
@@ -94,6 +117,9 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
 }
 
 void FileSystem::WriteAtomically(const fs::path& path, std::string_view bytes) {
+  // Records are saved again when nothing in them changed; rewriting the same
+  // bytes (and waiting for the disk twice) would gain nothing.
+  if (g_skipUnchanged.load(std::memory_order_relaxed) && HoldsBytes(path, bytes)) return;
   CreateParent(path);
   fs::path temporary = path;
   temporary += kTemporarySuffix;
@@ -172,6 +198,8 @@ bool FileSystem::IsTemporary(const fs::path& path) {
   return name.size() >= kTemporarySuffix.size() &&
          name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) == 0;
 }
+
+bool FileSystem::SetSkipUnchangedWrites(bool skip) { return g_skipUnchanged.exchange(skip); }
 
 FileSystem::BeforeRenameHook FileSystem::SetBeforeRenameHook(BeforeRenameHook hook) {
   std::lock_guard lock(HookMutex());

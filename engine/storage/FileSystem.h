@@ -18,7 +18,8 @@ class FileSystem {
   // Replaces the file with bytes, creating its folders: the bytes go to a
   // temporary file beside it, which is flushed to disk and then renamed over
   // the target. On any failure the previous file is left intact, the
-  // temporary file is removed and StorageWriteException is raised.
+  // temporary file is removed and StorageWriteException is raised. A file
+  // that already holds exactly these bytes is left as it is.
   static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
   // Appends one line (a newline is added) in a single write, creating folders.
@@ -42,6 +43,11 @@ class FileSystem {
   using BeforeRenameHook =
       std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
   static BeforeRenameHook SetBeforeRenameHook(BeforeRenameHook hook);
+
+  // Test seam: off, a write goes to disk even when it holds the bytes already
+  // there, so tests of when the layers above write see every write. Returns
+  // the previous setting.
+  static bool SetSkipUnchangedWrites(bool skip);
 };
 
 }  // namespace engine

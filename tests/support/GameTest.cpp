@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "app/startup/GameSetup.h"
+#include "app/GameStartup.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/FileText.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/loading/LoadingManager.h"
-#include "masterdata/id/MasterDataStartup.h"
 #include "tests/support/BuildPaths.h"
 
 namespace tw::test {
@@ -23,8 +22,8 @@ void GameTest::SetUp() {
   data->Write("RemoteConfig.json", "{}");
   engine::RenderSystem::Get().SetScreenSize(kWidth, kHeight);
   ASSERT_TRUE(engine::AssetStore::Current()->Open(ContentDir()));
-  ASSERT_TRUE(ID::MasterDataStartup::Run(*runtime).Succeeded()) << "the master data loads";
-  ASSERT_TRUE(GameSetup::Start()) << "the root scene loads";
+  ASSERT_TRUE(GameStartup::LoadMasterData(*runtime)) << "the master data loads";
+  ASSERT_TRUE(GameStartup::StartFlow()) << "the root scene loads";
   ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; }))
       << "the start-up reaches the title";
   input_ = std::make_unique<engine::InputScript>();
@@ -41,7 +40,7 @@ void GameTest::TearDown() {
     for (const std::string& text : log->Texts(level))
       if (!allowed(text)) ADD_FAILURE() << "logged: " << text;
   RuntimeTest::TearDown();
-  GameSetup::Uninstall();
+  GameStartup::Uninstall();
   data.reset();
 }
 

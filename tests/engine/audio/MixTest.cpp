@@ -278,6 +278,43 @@ TEST_F(Mix, LongSoundsStreamWithoutAStreamBank) {
   EXPECT_EQ(Left(799), 0.0f);
 }
 
+// Looping cues of two seconds and more stream, so a sheet of music loops
+// decodes nothing while it loads; shorter loops and other short sounds are
+// decoded in memory.
+TEST_F(Mix, LongLoopsStreamAndShortSoundsAreDecoded) {
+  struct Case {
+    const char* name;
+    bool loop;
+    int frames;  // at 8 kHz
+    bool streamed;
+  } cases[] = {{"LongLoop", true, 8000 * 3, true},
+               {"TwoSecondLoop", true, 8000 * 2, true},
+               {"ShortLoop", true, 8000 * 2 - 1, false},
+               {"LongOnce", false, 8000 * 3, false}};
+  std::string cues;
+  for (const Case& c : cases) {
+    WriteWav(Root() / (std::string(c.name) + ".wav"), 8000, 1, c.frames, [](int, int) { return 0.25f; });
+    if (!cues.empty()) cues += ",";
+    cues += "{\"id\": " + std::to_string(&c - cases) + ", \"name\": \"" + c.name + "\", \"file\": \"" + c.name +
+            ".wav\", \"loop\": " + (c.loop ? "true" : "false") + "}";
+  }
+  WriteSheet("Mixed.acb", "[" + cues + "]");
+  auto sheet = Load("Mixed", "Mixed.acb");
+  for (const Case& c : cases) {
+    int i = static_cast<int>(&c - cases);
+    EXPECT_EQ(!sheet->SourceAt(i).streamFile.empty(), c.streamed) << c.name;
+    EXPECT_EQ(sheet->SourceAt(i).data == nullptr, c.streamed) << c.name;
+    // Either way the cue sounds from its first frame.
+    engine::SoundPlayer p;
+    p.SetCue(sheet, i);
+    p.Start();
+    Step();
+    EXPECT_FLOAT_EQ(Left(10), 0.25f) << c.name;
+    p.Stop();
+    Step();
+  }
+}
+
 // A control parameter named by the cue sets its speed: 0.5 is the cue's own,
 // each 0.25 doubles it.
 TEST_F(Mix, PitchControlSetsTheSpeed) {

@@ -134,6 +134,11 @@ TEST_F(DemoSoundContent, EverySheetHoldsItsTableWithASoundPerCue) {
   ExpectTable<Tarnwick::u002p::Cue>("u002p");
 
   EXPECT_TRUE(sound->GetCueSheet("SE_Play")->GetCueInfo(static_cast<int>(Tarnwick::SE_Play::Cue::Slide_Hold))->loop);
+  // The menu music loops stream from their files: nothing of them is decoded
+  // while the sheet loads.
+  std::shared_ptr<engine::CueSheet> music = sound->GetCueSheet("SystemBGM");
+  for (int i = 0; i < static_cast<int>(music->Cues().size()); ++i)
+    EXPECT_FALSE(music->SourceAt(i).streamFile.empty()) << music->Cues()[static_cast<size_t>(i)].name;
   for (const char* song : {"u001", "u002"}) {
     SCOPED_TRACE(song);
     std::shared_ptr<engine::CueSheet> sheet = sound->GetCueSheet(song);

@@ -43,6 +43,9 @@ class UserDataTest : public RuntimeTest {
       infos[static_cast<std::size_t>(song)] = info;
     }
     ID::SongID::SongInfos(infos);
+    // These tests pin when the save layer writes: every write reaches the
+    // disk, also one of bytes already there (which the file layer skips).
+    previousSkip = engine::FileSystem::SetSkipUnchangedWrites(false);
     previousHook = engine::FileSystem::SetBeforeRenameHook(
         [this](const std::filesystem::path&, const std::filesystem::path& target) {
           written.push_back(std::filesystem::relative(target, folder.Path()).generic_string());
@@ -50,6 +53,7 @@ class UserDataTest : public RuntimeTest {
   }
   void TearDown() override {
     engine::FileSystem::SetBeforeRenameHook(previousHook);
+    engine::FileSystem::SetSkipUnchangedWrites(previousSkip);
     ID::SongID::SongInfos(std::vector<std::shared_ptr<ID::SongInfo>>(ID::SongID::Count()));
     ID::SongID::DisplayList({});
     RuntimeTest::TearDown();
@@ -78,6 +82,7 @@ class UserDataTest : public RuntimeTest {
 
  private:
   engine::FileSystem::BeforeRenameHook previousHook;
+  bool previousSkip = true;
 };
 
 }  // namespace tw::test

@@ -1,6 +1,8 @@
-#include "app/startup/GameSetup.h"
+#include "app/GameStartup.h"
 
 #include "debug/flags/DebugFlagSeams.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "flow/audio/SE_Common.h"
 #include "flow/audio/SE_Play.h"
 #include "flow/audio/SoundManager.h"
@@ -10,12 +12,12 @@
 #include "flow/scene/SequenceManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
+#include "masterdata/id/MasterDataStartup.h"
 #include "play/core/PlayConfig.h"
 #include "play/loader/PlayLoader.h"
 #include "play/note/NoteSound.h"
 #include "play/rating/RatingManager.h"
 #include "save/SaveHooks.h"
-#include "save/config/ConfigData.h"
 #include "save/online/AnalyticsUtil.h"
 #include "save/online/RemoteConfigManager.h"
 #include "save/result/ResultFiles.h"
@@ -78,7 +80,17 @@ void InstallPlayLayer() {
 
 }  // namespace
 
-void GameSetup::Install() {
+namespace GameStartup {
+
+bool LoadMasterData(engine::Runtime& runtime) {
+  // The game must not run without its tables.
+  if (ID::MasterDataStartup::Run(runtime).Succeeded()) return true;
+  engine::Log::Error("tarnwick: start-up stopped: the master data could not be loaded");
+  return false;
+}
+
+bool StartFlow() {
+  // The steps in the layers above the flow are installed first.
   DebugFlagSeams::Install();
   InstallSaveLayer();
   InstallPlayLayer();
@@ -89,9 +101,12 @@ void GameSetup::Install() {
   StartupSteps::CalculateRatings = [] { RatingManager::CalculateRatings(); };
   DialogSounds::PlayPositive = [] { SE_Common::PlayPositive(); };
   DialogSounds::PlayNegative = [] { SE_Common::PlayNegative(); };
+  if (FlowStartup::Start()) return true;
+  engine::Log::Error("tarnwick: the first scene could not be loaded");
+  return false;
 }
 
-void GameSetup::Uninstall() {
+void Uninstall() {
   UserDatas::SaveHooks::Uninstall();
   RatingManager::SetResultLookup(nullptr);
   UserDataManager::SetSystemVoiceLoader(nullptr);
@@ -104,7 +119,4 @@ void GameSetup::Uninstall() {
   DialogSounds::PlayNegative = nullptr;
 }
 
-bool GameSetup::Start() {
-  Install();
-  return FlowStartup::Start();
-}
+}  // namespace GameStartup
