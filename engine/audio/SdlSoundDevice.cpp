@@ -27,7 +27,7 @@ bool InitDriver(const char* name, std::string& current) {
 
 }  // namespace
 
-double SdlSoundDevice::Now() {
+double SdlSoundDevice::Clock() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
@@ -35,7 +35,7 @@ double SdlSoundDevice::Now() {
 void SdlSoundDevice::Callback(void* self, unsigned char* stream, int bytes) {
   auto* d = static_cast<SdlSoundDevice*>(self);
   int frames = bytes / static_cast<int>(sizeof(float) * kOutputChannels);
-  d->mixer_->Render(reinterpret_cast<float*>(stream), frames, Now());
+  d->mixer_->Render(reinterpret_cast<float*>(stream), frames, Clock());
 }
 
 std::unique_ptr<SdlSoundDevice> SdlSoundDevice::Open(SoundMixer& mixer, SoundDriverChoice choice, std::string& why) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SoundOutput.h"
+
 namespace engine {
 
 class SoundMixer;
@@ -15,18 +17,19 @@ enum class SoundDriverChoice {
   Dummy,            // SDL's dummy driver: a real-time callback without a sound card (tests)
 };
 
-class SdlSoundDevice {
+class SdlSoundDevice : public SoundOutput {
  public:
   // Opens a 48 kHz stereo float device; none, with the reason, when there is no device.
   static std::unique_ptr<SdlSoundDevice> Open(SoundMixer& mixer, SoundDriverChoice choice, std::string& why);
-  ~SdlSoundDevice();
+  ~SdlSoundDevice() override;
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
-  int BufferFrames() const { return bufferFrames_; }
-  const std::string& DriverName() const { return driver_; }
+  int BufferFrames() const override { return bufferFrames_; }
+  const std::string& DriverName() const override { return driver_; }
+  double Now() const override { return Clock(); }
   // The clock the callback stamps each pass with (seconds).
-  static double Now();
+  static double Clock();
 
  private:
   SdlSoundDevice() = default;

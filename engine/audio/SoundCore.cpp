@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioFormat.h"
-
 namespace engine {
 
 double SoundCore::PlayedFramesLocked() {
   auto rendered = static_cast<double>(mixer.RenderedFrames());
-  if (IsNull()) return lastPlayed_ = rendered;
-  // The last pass rendered frames [rendered - buffer, rendered) at its wall
-  // time; those begin to play one device buffer later.
-  double buffer = device->BufferFrames();
-  double sinceCallback = (SdlSoundDevice::Now() - mixer.LastPassWallTime()) * kOutputRate;
-  double played = rendered - 2 * buffer + std::max(0.0, sinceCallback);
-  played = std::min(played, rendered - buffer);
-  lastPlayed_ = std::max(lastPlayed_, played);
-  return lastPlayed_;
+  if (IsNull()) {
+    clock_.Reset();
+    return rendered;
+  }
+  return clock_.Played(rendered, mixer.LastPassWallTime(), device->BufferFrames(), device->Now());
 }
 
 double SoundCore::PlayedFrames() {

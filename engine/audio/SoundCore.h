@@ -7,7 +7,8 @@
 #include "engine/audio/Playback.h"
 #include "engine/audio/PlaybackState.h"
 #include "engine/audio/ProjectConfig.h"
-#include "engine/audio/SdlSoundDevice.h"
+#include "engine/audio/OutputClock.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/audio/SoundStreamer.h"
 
@@ -17,7 +18,7 @@ class SoundCore {
  public:
   SoundMixer mixer;
   SoundStreamer streamer;
-  std::unique_ptr<SdlSoundDevice> device;  // none: the null device
+  std::unique_ptr<SoundOutput> device;  // none: the null device
   ProjectConfig config;
   std::uint64_t nextId = 1;
 
@@ -35,7 +36,7 @@ class SoundCore {
 
  private:
   double PlayedFramesLocked();
-  double lastPlayed_ = 0;
+  OutputClock clock_;  // of the device; the null device plays what it renders
 };
 
 }  // namespace engine
