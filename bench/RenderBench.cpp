@@ -1,11 +1,14 @@
-// Drawing a 1080p frame in SDL's software renderer: 500 sprites in the world
-// and 50 text labels on an overlay canvas. The captured frame is the headless
-// screenshot path: drawing, reading the pixels back and writing the PNG.
+// Drawing a 1080p frame: 500 sprites in the world and 50 text labels on an
+// overlay canvas. Headless it is SDL's software renderer; with
+// TW_BENCH_WINDOW=1 and a display (Xvfb with Mesa will do) it is the window's
+// accelerated renderer. The captured frame is the headless screenshot path:
+// drawing, reading the pixels back and writing the PNG.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,12 +78,21 @@ void BuildScene(bool rotated) {
   }
 }
 
+bool WantWindow() {
+  const char* w = std::getenv("TW_BENCH_WINDOW");
+  return w && std::string(w) == "1";
+}
+
 void DrawFrame(benchmark::State& state, bool rotated) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   engine::Runtime runtime;
+  auto& rs = engine::RenderSystem::Get();
+  if (WantWindow() && !rs.OpenWindow("RenderBench", 1920, 1080)) {
+    state.SkipWithError("no window");
+    return;
+  }
   BuildScene(rotated);
   runtime.Step();
-  auto& rs = engine::RenderSystem::Get();
   rs.PrepareFrame();
   rs.DrawFrame();  // first frame: uploads and text images
   for (auto _ : state) {
