@@ -72,6 +72,7 @@ void InstallPlayLayer() {
       values.IsNoteFxMute = config->Game.IsNoteFxMute;
       values.LaneSkinID = config->Graphic.LaneSkinID;
       values.JudgeTextSkinID = config->Graphic.JudgeTextSkinID;
+      values.NoteSpeed = config->Game.NoteSpeed.Speed();
     }
     return values;
   });
@@ -103,6 +104,19 @@ bool StartFlow() {
   if (FlowStartup::Start()) return true;
   engine::Log::Error("tarnwick: the first scene could not be loaded");
   return false;
+}
+
+void Uninstall() {
+  UserDatas::SaveHooks::Uninstall();
+  RatingManager::SetResultLookup(nullptr);
+  UserDataManager::SetSystemVoiceLoader(nullptr);
+  Sound::VoiceVolumeSource::SetLookup(nullptr);
+  SequenceManager::SetLoaderInstance(SequenceManager::eState::Play, nullptr);
+  NoteSound::SetPlayer({});
+  PlayConfig::SetLookup(nullptr);
+  StartupSteps::Reset();
+  DialogSounds::PlayPositive = nullptr;
+  DialogSounds::PlayNegative = nullptr;
 }
 
 }  // namespace GameStartup

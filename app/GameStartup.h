@@ -1,6 +1,6 @@
 #pragma once
-// The game's start-up as the executable runs it, so that a benchmark can run
-// the same steps: the master data, then the links of the layers above the
+// The game's start-up as the executable runs it, so that a benchmark or a
+// whole-game test can run the same steps: the master data, then the links of the layers above the
 // flow, then the first scene.
 namespace engine {
 class Runtime;
@@ -16,5 +16,9 @@ bool LoadMasterData(engine::Runtime& runtime);
 // scene, whose sequence runs the start-up and hands over to the title.
 // False (logged) when the first scene cannot be loaded.
 bool StartFlow();
+
+// The links the start-up installed, back to the lower layers' defaults (a
+// test that started the game leaves none behind for the next).
+void Uninstall();
 
 }  // namespace GameStartup

@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings that the play reads (timing offset, note sounds,
-// lane and judge-text skins), looked up anew at every read. The save layer
+// lane and judge-text skins, note speed), looked up anew at every read. The save layer
 // installs the lookup over its settings record; until then they are the
 // values of a new record.
 #include <functional>
@@ -19,6 +19,8 @@ class PlayConfig {
     bool IsNoteFxMute = false;
     ID::LaneSkinID LaneSkinID = ID::LaneSkinID::Default;
     ID::JudgeTextSkinID JudgeTextSkinID = ID::JudgeTextSkinID::Default;
+    // Scroll units a second of the player's note speed.
+    float NoteSpeed = 400.0f;
   };
   using Lookup = std::function<Values()>;
 

@@ -9,7 +9,7 @@
 #include "masterdata/settings/LaneSO.h"
 #include "masterdata/settings/NoteSO.h"
 #include "play/note/INoteBase.h"
-#include "play/scene/PlaySequence.h"
+#include "play/sequence/PlaySequence.h"
 
 namespace Score::Objects {
 
@@ -54,6 +54,10 @@ class NoteBase : public StateMonoBehavior<TState>, public INoteBase {
     ScoreData = typed;
   }
   virtual void AlignmentSecond() {}
+  // One step of the note's own state machine. The score player steps every
+  // note on the field once a frame, after its judgement pass and in its
+  // players' order, so judgements within a frame keep that order.
+  void Step() { StateMonoBehavior<TState>::Update(); }
   void JudgeOccurred(float /*gap*/) override {}
   // Behind the lane origin the note goes back to its pool.
   virtual bool CheckDelete() {
@@ -76,6 +80,8 @@ class NoteBase : public StateMonoBehavior<TState>, public INoteBase {
     StateMonoBehavior<TState>::Start();
     if (!::PlaySequence::Ins()) gameObject()->SetActive(false);
   }
+  // Stepped by the score player (Step), not by the runtime.
+  void Update() override {}
 
  private:
   ReturnHandler _onReturn;

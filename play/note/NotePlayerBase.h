@@ -17,7 +17,7 @@ class INotePlayer {
 };
 
 template <class TBase>
-class NotePlayerBase : public INotePlayer {
+class NotePlayerBase : public virtual INotePlayer {
  public:
   using List = std::vector<std::shared_ptr<TBase>>;
 

@@ -5,25 +5,29 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/Transform.h"
 #include "play/note/INoteBase.h"
 #include "play/note/NoteObjectPool.h"
 #include "play/note/NotePlayerBase.h"
-#include "play/scene/PlaySequence.h"
+#include "play/judge/JudgePointData.h"
+#include "play/sequence/PlaySequence.h"
 #include "play/score/NoteDistanceData.h"
-
-class JudgePointData;
 
 namespace Score::Player {
 
-class INotePoolPlayer {
+// What the score player asks of each of its note players, in its fixed order.
+class INotePoolPlayer : public virtual INotePlayer {
  public:
-  virtual ~INotePoolPlayer() = default;
+  ~INotePoolPlayer() override = default;
   virtual engine::Transform* Parent() const = 0;
   virtual void OnDispose() = 0;
-  virtual void OnUpdateJudge(const std::vector<JudgePointData*>& points, float second) = 0;
+  virtual void OnUpdateJudge(const std::vector<JudgePointData>& points, float second) = 0;
   virtual int ActiveNoteCount() const = 0;
+  // One step of every note on the field, in the order they were rented.
+  virtual void OnUpdateNotes() = 0;
 };
 
 template <class TBase, class TObject>
@@ -53,7 +57,14 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
   void OnDispose() override { NotePool.Dispose(); }
   // Whether the event's note object is due now.
   virtual bool RentCondition(TBase& data, float second) = 0;
-  void OnUpdateJudge(const std::vector<JudgePointData*>& /*points*/, float /*second*/) override {}
+  void OnUpdateJudge(const std::vector<JudgePointData>& /*points*/, float /*second*/) override {}
+  void OnUpdateNotes() override {
+    // A note may hand itself back (and go inactive) during its step: walk a
+    // copy and skip the ones already back.
+    _stepping.assign(NotePool.RentObjects.begin(), NotePool.RentObjects.end());
+    for (TObject* note : _stepping)
+      if (note->gameObject()->ActiveSelf()) note->Step();
+  }
 
   void Initialize(const List& list) override {
     NotePlayerBase<TBase>::Initialize(list);
@@ -72,6 +83,11 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
   // inside this routine when there is none).
   engine::Routine PreLoad(int count, int frame) {
     NotePool.Initialize(Original(), Parent(), 20);
+    if (!Original()) {
+      // Content error: the skin lacks this kind's template; its notes cannot be shown.
+      engine::Log::Error(engine::TypeNameOf<TObject>() + ": no note template to fill the pool from");
+      co_return;
+    }
     if (::PlaySequence* host = ::PlaySequence::Ins()) {
       host->StartCoroutine(NotePool.PreloadAsync(count, frame));
       co_yield nullptr;
@@ -82,6 +98,8 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
 
  protected:
   void Rent(TBase* data) {
+    // Without a template (logged when the pool was filled) nothing can be shown.
+    if (!Original()) return;
     TObject* note = NotePool.Rent();
     note->OnReturn([this](Score::Objects::INoteBase* self) { Return(static_cast<TObject*>(self)); });
     note->Initialize(data);
@@ -89,6 +107,8 @@ class NotePoolPlayerBase : public NotePlayerBase<TBase>, public INotePoolPlayer 
   }
 
  private:
+  std::vector<TObject*> _stepping;
+
   void Return(TObject* note) {
     if (ReturnAction) ReturnAction(note);
     if (!NotePool.IsDisposed()) NotePool.Return(note);

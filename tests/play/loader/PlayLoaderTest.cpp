@@ -23,7 +23,7 @@
 #include "play/loader/PlayLoader.h"
 #include "flow/cache/AssetLoadAgent.h"
 #include "flow/scene/SceneResources.h"
-#include "play/scene/PlaySequence.h"
+#include "play/sequence/PlaySequence.h"
 #include "tests/play/support/LoadedTap.h"
 #include "tests/support/SoundRoot.h"
 #include "tests/support/TestRuntime.h"
@@ -221,6 +221,8 @@ TEST_F(PlayLoaderTest, ADemoChartLoadsOffTheMainThreadAndFillsTheNotePools) {
   taps.OnReset(-1.0f);
   sequence.ScorePlayer->Play();
   sequence.ScorePlayer->Update();
+  // The clock a little before the first tap: it is inside the lane's depth.
+  sequence.ScorePlayer->NoteDistanceData.Second = resource.Score->TapList.front()->Second() - 1.0f;
   taps.OnUpdate(sequence.ScorePlayer->Second);
   EXPECT_GT(taps.ActiveNoteCount(), 0);
   EXPECT_EQ(taps.NotePool.Count() + taps.ActiveNoteCount(), 50) << "rented from the preloaded ones";

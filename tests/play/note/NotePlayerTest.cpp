@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "play/note/NoteBase.h"
 #include "play/note/NotePoolPlayerBase.h"
-#include "play/scene/PlaySequence.h"
+#include "play/sequence/PlaySequence.h"
 #include "play/score/raw/Flick.h"
 #include "play/score/raw/Tap.h"
 #include "tests/support/TestRuntime.h"

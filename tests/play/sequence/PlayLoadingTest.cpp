@@ -29,7 +29,7 @@
 #include "masterdata/ids/ActorID.h"
 #include "masterdata/ids/CommonDialogID.h"
 #include "play/loader/PlayLoader.h"
-#include "play/scene/PlaySequence.h"
+#include "play/sequence/PlaySequence.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorStatus.h"
 #include "save/actor/ActorStatusFiles.h"
@@ -196,6 +196,9 @@ TEST_F(PlaySceneTest, OpenedOnItsOwnTheSceneLoadsTheLastSongThroughTheManagerAnd
   taps.OnReset(-1.0f);
   sequence.ScorePlayer->Play();
   sequence.ScorePlayer->Update();
+  // The clock a little before the first tap: it is inside the lane's depth.
+  const float first = resources.ScoreResource()->TapList.front()->Second();
+  sequence.ScorePlayer->NoteDistanceData.Second = first - 1.0f;
   taps.OnUpdate(sequence.ScorePlayer->Second);
   EXPECT_GT(taps.ActiveNoteCount(), 0);
   EXPECT_EQ(taps.NotePool.Count() + taps.ActiveNoteCount(), 80) << "rented from the preloaded ones";

@@ -1,0 +1,135 @@
+// The play scene's frame on the densest demo chart (u002 Awake), headless,
+// after the game's real start-up: the logic of one frame (the sequence, the
+// score player, the notes' own steps; nothing drawn), its median and worst
+// frame over a whole auto play in the thread's CPU time (the worst is the
+// frame the song's playback starts in, the sound system opening its file); and the drawing of one play frame at
+// 1280 x 720 in the headless renderer.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameStartup.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentDirectory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/UserDataFolder.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/scene/SceneResources.h"
+#include "flow/scene/SequenceManager.h"
+#include "play/sequence/PlaySequence.h"
+
+namespace {
+
+std::string ContentDir() {
+  const char* given = std::getenv("TW_CONTENT");
+  if (given) return given;
+  std::filesystem::path beside(engine::DefaultContentDirectory());
+  return (beside.parent_path().parent_path() / "content").string();
+}
+
+// The game started into a fresh data folder, the play scene open on the chart.
+class PlayScene {
+ public:
+  PlayScene() : runtime_(Options()) {
+    folder_ = std::filesystem::temp_directory_path() / ("tw_bench_play_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::UserDataFolder::SetPath(folder_);
+    engine::RenderSystem::Get().SetScreenSize(1280, 720);
+    engine::AssetStore::Current()->Open(ContentDir());
+    ok_ = GameStartup::LoadMasterData(runtime_) && GameStartup::StartFlow();
+    ok_ = ok_ && StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
+    if (!ok_) return;
+    SceneResources& resources = *SceneResources::Ins();
+    resources.SongID = ID::SongID::Parse("u002");
+    resources.DifficultID = ID::DifficultID::Awake;
+    resources.IsAuto = true;
+    SequenceManager* flow = SequenceManager::Ins();
+    flow->StartCoroutine(SequenceManager::LoadAndWait(
+        SequenceManager::eState::Play, SequenceManager::GetLoaderInstance(SequenceManager::eState::Play), nullptr, true));
+    ok_ = StepUntil([] {
+      return PlaySequence::Ins() && PlaySequence::Ins()->State() == PlaySequence::eState::Play;
+    });
+  }
+  ~PlayScene() {
+    GameStartup::Uninstall();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    engine::UserDataFolder::ResetPath();
+  }
+  bool ok() const { return ok_; }
+  engine::Runtime& runtime() { return runtime_; }
+
+  template <class Pred>
+  bool StepUntil(Pred pred, int limit = 6000) {
+    for (int i = 0; i < limit && !pred(); ++i) runtime_.Step();
+    return pred();
+  }
+
+ private:
+  static engine::RuntimeOptions Options() {
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.virtualClock = true;
+    return options;
+  }
+  engine::Runtime runtime_;
+  std::filesystem::path folder_;
+  bool ok_ = false;
+};
+
+void PlayLogicFrame(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  for (auto _ : state) {
+    PlayScene scene;
+    if (!scene.ok()) {
+      state.SkipWithError("the play scene did not open");
+      return;
+    }
+    std::vector<double> frames;
+    PlaySequence* sequence = PlaySequence::Ins();
+    // The thread's own CPU time, so a busy machine's preemption does not count.
+    auto now = [] {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    while (sequence->State() == PlaySequence::eState::Play && frames.size() < 60 * 120) {
+      const double start = now();
+      scene.runtime().Step();
+      frames.push_back(now() - start);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_us"] = frames.back();
+  }
+}
+BENCHMARK(PlayLogicFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PlayDrawFrame(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  PlayScene scene;
+  if (!scene.ok()) {
+    state.SkipWithError("the play scene did not open");
+    return;
+  }
+  // Into the song, with notes on the field.
+  scene.StepUntil([] { return PlaySequence::Ins()->ScorePlayer->Second > 20.0f; });
+  for (auto _ : state) benchmark::DoNotOptimize(engine::RenderSystem::Get().Capture());
+}
+BENCHMARK(PlayDrawFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
