@@ -12,5 +12,6 @@ void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsAutoSupplyTP = DebugUtil::IsAutoSupplyTP();
   FlowDebugFlags::DisplayLoadingLog = DebugUtil::IsDisplayLoadingLog();
   ScenesDebugFlags::GetBoolReader = &DebugUtil::GetBool;
+  ScenesDebugFlags::EventModeReader = &DebugUtil::IsEventMode;
   StoryDebugFlags::AutoCompOrdeal = DebugUtil::IsAutoCompOrdeal();
 }
