@@ -21,9 +21,11 @@ struct ChartText {
     ++tapCount;
     return *this;
   }
-  ChartText& Flick(int grid, int lane = 0) {
+  // A flick; direction 0 Left, 1 Up, 2 Right, 3 Down.
+  ChartText& Flick(int grid, int lane = 0, int direction = 1) {
     flicks.push_back("{\"_grid\":" + std::to_string(grid) + ",\"_startPos\":0,\"_width\":216,\"_laneID\":" +
-                     std::to_string(lane) + ",\"Direction\":{\"Value\":1},\"AnimType\":0,\"AnimGrid\":0}");
+                     std::to_string(lane) + ",\"Direction\":{\"Value\":" + std::to_string(direction) +
+                     "},\"AnimType\":0,\"AnimGrid\":0}");
     ++flickCount;
     return *this;
   }
