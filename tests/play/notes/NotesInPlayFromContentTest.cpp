@@ -37,6 +37,18 @@ TEST_F(NotesInPlayFromContent, ScreenshotsShowFlicksAndSlideBands) {
   SaveScreenshot("play-slides-1");
   Step(60);
   SaveScreenshot("play-slides-2");
+  Step(40);
+  SaveScreenshot("play-slides-3");
+  Step(40);
+  SaveScreenshot("play-slides-3");
+  for (Score::Objects::SlideNote* slide : player.SlidePlayer->ActiveObjects()) {
+    printf("slide %zu markers, pool %d\n", slide->VertexObjectList.size(), player.SlidePlayer->VertexPool.RentCount());
+    for (auto* m : slide->VertexObjectList) {
+      auto p = m->transform()->Position();
+      printf(" overall %f now %f start %f grid %d ", m->ScoreData->OverallSecond(), player.Second, slide->ScoreSecond(), m->ScoreData->Grid());
+      printf(" active %d enabled %d pos %f %f %f reached %d sprite %p\n", m->gameObject()->ActiveInHierarchy(), m->BaseRenderer->Enabled(), p.x, p.y, p.z, m->IsReached, (void*)m->BaseRenderer->sprite.get());
+    }
+  }
 }
 
 }  // namespace

@@ -41,6 +41,24 @@ struct ChartText {
     slideJudges += n;
     return *this;
   }
+  // A slide through the given vertices (grid relative to the slide, start,
+  // lane, kind: 0 tap, 1 joint, 2 ex-tap, ...; width 216) with the given
+  // judge points (grids relative to the slide).
+  struct Vertex {
+    int grid, start, lane, kind;
+  };
+  ChartText& SlideThrough(int grid, const std::vector<Vertex>& vertices, const std::vector<int>& judgeGrids) {
+    std::string list, judges;
+    for (const Vertex& v : vertices)
+      list += (list.empty() ? "" : ",") + std::string("{\"_grid\":") + std::to_string(v.grid) +
+              ",\"_startPos\":" + std::to_string(v.start) + ",\"_width\":216,\"_laneID\":" + std::to_string(v.lane) +
+              ",\"ObjectType\":" + std::to_string(v.kind) + "}";
+    for (int g : judgeGrids) judges += (judges.empty() ? "" : ",") + std::string("{\"_grid\":") + std::to_string(g) + "}";
+    slides.push_back("{\"_grid\":" + std::to_string(grid) + ",\"_vertexList\":[" + list + "],\"_judgeList\":[" +
+                     judges + "]}");
+    slideJudges += static_cast<int>(judgeGrids.size());
+    return *this;
+  }
   ChartText& MeasureLine(int grid) {
     measureLines.push_back("{\"_grid\":" + std::to_string(grid) + "}");
     return *this;
