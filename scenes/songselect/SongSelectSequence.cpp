@@ -244,7 +244,7 @@ engine::Routine SongSelectSequence::OnLoad() {
     SafeAreaLayoutGroup->SetLayoutHorizontal();
   }
   _loadProgress = 1;
-  AnimatorExtensions::Jump_Idle(ContentAnimator.Get());
+  if (ContentAnimator) AnimatorExtensions::Jump_Idle(ContentAnimator.Get());
 }
 
 engine::Routine SongSelectSequence::OnRelease() {

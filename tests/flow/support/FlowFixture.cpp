@@ -9,8 +9,8 @@
 namespace tw::test {
 
 // One stand-in per scene sequence class the sequence manager looks for; the
-// play scene holds the play layer's own sequence, which every test binary
-// links.
+// play and song select scenes hold their own layers' sequences, which every
+// test binary links (song select's with the preview player it needs).
 #define TW_FAKE_SEQUENCE(Class, Name) \
   class Class : public FakeSequence { \
     TW_TYPE(Class, FakeSequence)      \
@@ -23,7 +23,6 @@ namespace tw::test {
 TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
 TW_FAKE_SEQUENCE(FakeTitle, "TitleSequence")
 TW_FAKE_SEQUENCE(FakeHome, "HomeScene.HomeSequence")
-TW_FAKE_SEQUENCE(FakeSongSelect, "SongSelectSequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
 TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
 TW_FAKE_SEQUENCE(FakeShop, "ShopScene.ShopSequence")
@@ -73,9 +72,10 @@ void FlowTest::SetUp() {
   for (const auto& s : kScenes) {
     if (!scenes.empty()) scenes += ",";
     scenes += R"({"name": ")" + std::string(s[0]) + R"(", "file": "Scenes/)" + s[0] + R"(.scene.json"})";
-    // The logo scene has its real sequence.
-    content.Write(std::string("Scenes/") + s[0] + ".scene.json",
-                  R"({"roots": [{"name": "Sequence", "components": [{"type": ")" + std::string(s[1]) + R"("}]}]})");
+    // The logo scene has its real sequence; song select's runs only after a preview player.
+    const std::string preview = std::string(s[0]) == "04_SongSelect" ? R"({"type": "SongPreviewPlayer"}, )" : "";
+    content.Write(std::string("Scenes/") + s[0] + ".scene.json", R"({"roots": [{"name": "Sequence", "components": [)" +
+                                                                     preview + R"({"type": ")" + s[1] + R"("}]}]})");
   }
   content.Write("Swipe.layout.json", kSwipe);
   content.Write("OkDialog.layout.json", Dialog("OkDialog", Button("OkDialog/OK", "OK"), R"(, "OkButton": "OkDialog/OK")"));
