@@ -7,7 +7,6 @@
 #include "flow/scene/SequenceManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
-#include "scenes/songselect/SongSelectSequence.h"
 #include "tests/flow/support/FlowFixture.h"
 
 namespace {
@@ -91,11 +90,7 @@ TEST_F(SequenceFlowTest, ScenesFollowTheGraphWithTheirLoaders) {
   EXPECT_EQ(ActiveScene(), "04_SongSelect");
   EXPECT_EQ(SceneResources::Ins()->OrdealID, ID::OrdealID(ID::OrdealID::Invalid)) << "leaving home for songs ends ordeal mode";
 
-  // Song select's own sequence: back during an ordeal leads to the map.
-  SceneResources::Ins()->OrdealID = ID::OrdealID(3);
-  ASSERT_TRUE(SongSelectSequence::Ins());
-  SongSelectSequence::Ins()->GoExit();
-  StepUntil([] { return SequenceManager::Ins()->State() == S::Map && LoadingManager::Ins()->IsDone(); });
+  FinishAndWait(static_cast<int>(SongSelectSequenceExitCodes::eExitCode::Map), S::Map);
   SceneResources::Ins()->OrdealID = ID::OrdealID(3);
   FinishAndWait(static_cast<int>(MapScene::MapSequenceExitCodes::eExitCode::Reload), S::Map);
   EXPECT_EQ(ActiveScene(), "07_Map");

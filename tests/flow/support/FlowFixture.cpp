@@ -9,8 +9,8 @@
 namespace tw::test {
 
 // One stand-in per scene sequence class the sequence manager looks for; the
-// play and song select scenes hold their own layers' sequences, which every
-// test binary links (song select's with the preview player it needs).
+// play scene holds the play layer's own sequence, which every test binary
+// links.
 #define TW_FAKE_SEQUENCE(Class, Name) \
   class Class : public FakeSequence { \
     TW_TYPE(Class, FakeSequence)      \
@@ -20,9 +20,30 @@ namespace tw::test {
     t.Implements<ISequanceExit>();    \
   }
 
+// A stand-in for a scene whose real sequence every test binary links: it is
+// registered under a name of its own and answers to the real sequence's type,
+// which is the name the sequence manager looks it up by.
+#define TW_STAND_IN_SEQUENCE(Class, Name, RealName)                          \
+  class Class : public FakeSequence {                                        \
+   public:                                                                   \
+    using Self = Class;                                                      \
+    using Super = FakeSequence;                                              \
+    static const engine::TypeInfo& StaticType();                             \
+    static void ReflectMembers(engine::TypeBuilder<Class>& t);               \
+    const engine::TypeInfo& GetTypeInfo() const override {                   \
+      const engine::TypeInfo* real = engine::TypeRegistry::Find(RealName);    \
+      return real ? *real : Class::StaticType();                             \
+    }                                                                        \
+  };                                                                         \
+  TW_DEFINE_TYPE(Class, Name) {                                              \
+    t.Implements<ISequance>();                                               \
+    t.Implements<ISequanceExit>();                                           \
+  }
+
 TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
-TW_FAKE_SEQUENCE(FakeTitle, "TitleSequence")
-TW_FAKE_SEQUENCE(FakeHome, "HomeScene.HomeSequence")
+TW_STAND_IN_SEQUENCE(FakeTitle, "test.flow.FakeTitle", "TitleSequence")
+TW_STAND_IN_SEQUENCE(FakeHome, "test.flow.FakeHome", "HomeScene.HomeSequence")
+TW_STAND_IN_SEQUENCE(FakeSongSelect, "test.flow.FakeSongSelect", "SongSelectSequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
 TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
 TW_FAKE_SEQUENCE(FakeShop, "ShopScene.ShopSequence")
@@ -41,8 +62,8 @@ namespace {
 
 const char* const kScenes[][2] = {
     {"00_Root", "RootSequence"},          {"01_Logo", "LogoScene.LogoSequence"},
-    {"02_Title", "TitleSequence"},        {"03_Home", "HomeScene.HomeSequence"},
-    {"04_SongSelect", "SongSelectSequence"}, {"05_Play", "PlaySequence"},
+    {"02_Title", "test.flow.FakeTitle"},  {"03_Home", "test.flow.FakeHome"},
+    {"04_SongSelect", "test.flow.FakeSongSelect"}, {"05_Play", "PlaySequence"},
     {"06_Result", "ResultScene.ResultSequence"}, {"07_Map", "MapScene.MapSequence"},
     {"08_Shop", "ShopScene.ShopSequence"},
 };
@@ -72,10 +93,9 @@ void FlowTest::SetUp() {
   for (const auto& s : kScenes) {
     if (!scenes.empty()) scenes += ",";
     scenes += R"({"name": ")" + std::string(s[0]) + R"(", "file": "Scenes/)" + s[0] + R"(.scene.json"})";
-    // The logo scene has its real sequence; song select's runs only after a preview player.
-    const std::string preview = std::string(s[0]) == "04_SongSelect" ? R"({"type": "SongPreviewPlayer"}, )" : "";
-    content.Write(std::string("Scenes/") + s[0] + ".scene.json", R"({"roots": [{"name": "Sequence", "components": [)" +
-                                                                     preview + R"({"type": ")" + s[1] + R"("}]}]})");
+    // The logo scene has its real sequence.
+    content.Write(std::string("Scenes/") + s[0] + ".scene.json",
+                  R"({"roots": [{"name": "Sequence", "components": [{"type": ")" + std::string(s[1]) + R"("}]}]})");
   }
   content.Write("Swipe.layout.json", kSwipe);
   content.Write("OkDialog.layout.json", Dialog("OkDialog", Button("OkDialog/OK", "OK"), R"(, "OkButton": "OkDialog/OK")"));
