@@ -8,4 +8,8 @@ struct ScenesDebugFlags {
   static inline Reader GetBoolReader = nullptr;
   // The toggle "Debug/" + tag, as the debug tools read it.
   static bool GetBool(std::string_view tag) { return GetBoolReader && GetBoolReader(tag); }
+  // The event-mode flag (hides what a showcase must not offer); off until installed.
+  using FlagReader = bool (*)();
+  static inline FlagReader EventModeReader = nullptr;
+  static bool IsEventMode() { return EventModeReader && EventModeReader(); }
 };
