@@ -3,6 +3,7 @@
 // frame by frame, touched at the controls' centres, and photographed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "flow/scene/SequenceManager.h"
 #include "masterdata/id/CachedAssets.h"
 #include "play/gauge/PlayGauge.h"
+#include "play/notes/FlickNote.h"
 #include "play/presentation/PauseDialog.h"
 #include "play/presentation/PlayHeaderObject.h"
 #include "play/presentation/UIManager.h"
@@ -88,6 +90,19 @@ TEST_F(PlayHudFromContent, AnAutoPlayShowsTheCutInTheHudAndBothBannersAndWaitsFo
   EXPECT_FALSE(ui.GuardParam->gameObject()->ActiveSelf());
   EXPECT_FALSE(ui.DeathParam->gameObject()->ActiveSelf());
 
+  // A flick's word starts above the note: half its height for an upward
+  // flick, four tenths for a sideways one.
+  std::set<float> upRaise, sideRaise;
+  sequence->OnJudge += engine::ActionOf<Score::Objects::INoteBase*, ID::JudgeID, float>(
+      [&](Score::Objects::INoteBase* note, ID::JudgeID, float) {
+        auto* flick = dynamic_cast<Score::Objects::FlickNote*>(note);
+        if (!flick || !flick->BaseRenderer()) return;
+        const float height = flick->BaseRenderer()->GetBounds().size.y;
+        const float raise = JudgeTextFx::JudgedPosition(*note).y - note->transform()->Position().y;
+        const float k = std::round(raise / height * 100.0f) / 100.0f;
+        (flick->ScoreData->Direction == ID::Direction4ID::Up ? upRaise : sideRaise).insert(k);
+      });
+
   // The cut-in, fully in, with the gauges the play requires.
   PlayScene::StartCutIn& cutIn = *ui.StartCutIn;
   ASSERT_TRUE(StepUntil([&] { return Alpha(&cutIn) >= 1.0f; }, 60 * 3));
@@ -153,6 +168,8 @@ TEST_F(PlayHudFromContent, AnAutoPlayShowsTheCutInTheHudAndBothBannersAndWaitsFo
       SaveScreenshot("play-hud-result");
     if (sequence->IsDone()) done = now;
   }
+  EXPECT_EQ(upRaise, std::set<float>{0.5f});
+  EXPECT_EQ(sideRaise, std::set<float>{0.4f});
   ASSERT_GT(lastNoteStart, 0) << "a full combo shows the banner";
   EXPECT_TRUE(lastNote.IsPerfect()) << "every judgement was the best";
   EXPECT_EQ(lastNote.MainImage->GetSprite(), lastNote.PerfectSprite);
