@@ -4,6 +4,7 @@
 #include "flow/FlowDebugFlags.h"
 #include "save/SaveDebugFlags.h"
 #include "scenes/common/ScenesDebugFlags.h"
+#include "story/StoryDebugFlags.h"
 
 void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsPutTpLog = DebugUtil::IsPutTpLog();
@@ -12,4 +13,5 @@ void DebugFlagSeams::Install() {
   FlowDebugFlags::DisplayLoadingLog = DebugUtil::IsDisplayLoadingLog();
   ScenesDebugFlags::GetBoolReader = &DebugUtil::GetBool;
   ScenesDebugFlags::EventModeReader = &DebugUtil::IsEventMode;
+  StoryDebugFlags::AutoCompOrdeal = DebugUtil::IsAutoCompOrdeal();
 }
