@@ -57,7 +57,8 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   void TearDown() override {
     ID::CachedAssets::SetLookup(nullptr);
     PlayConfig::SetLookup(nullptr);
-    ID::SongID::SongInfos({});
+    // One empty slot per song: an empty array would refuse the next start-up's song infos.
+    ID::SongID::SongInfos(std::vector<std::shared_ptr<ID::SongInfo>>(ID::SongID::Count()));
     loader.Resource.reset();
     loader.AssetLoaders.clear();
     RuntimeTest::TearDown();
