@@ -9,6 +9,7 @@
 #include "flow/audio/SystemVoice.h"
 #include "flow/audio/VoiceVolumeSource.h"
 #include "flow/dialog/DialogSounds.h"
+#include "flow/scene/SelectedActors.h"
 #include "flow/scene/SequenceManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
@@ -21,6 +22,7 @@
 #include "save/online/AnalyticsUtil.h"
 #include "save/online/RemoteConfigManager.h"
 #include "save/result/ResultFiles.h"
+#include "save/actor/ActorData.h"
 #include "save/result/ResultRating.h"
 #include "save/userdata/UserData.h"
 #include "save/userdata/UserDataManager.h"
@@ -50,6 +52,9 @@ void InstallSaveLayer() {
     UserDatas::ConfigData* config = UserData::Config();
     return config ? config->Game.VoiceVolume : 1.0f;
   });
+  // The chosen characters, as the character select saves them.
+  SelectedActors::MainLookup = [] { return UserData::Actor()->MainID; };
+  SelectedActors::PartnerLookup = [] { return UserData::Actor()->PartnerID; };
   RemoteConfigManager::Ins();
 }
 
@@ -117,6 +122,8 @@ void Uninstall() {
   StartupSteps::Reset();
   DialogSounds::PlayPositive = nullptr;
   DialogSounds::PlayNegative = nullptr;
+  SelectedActors::MainLookup = nullptr;
+  SelectedActors::PartnerLookup = nullptr;
 }
 
 }  // namespace GameStartup
