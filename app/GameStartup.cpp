@@ -19,10 +19,10 @@
 #include "play/note/NoteSound.h"
 #include "play/rating/RatingManager.h"
 #include "save/SaveHooks.h"
+#include "save/actor/ActorData.h"
 #include "save/online/AnalyticsUtil.h"
 #include "save/online/RemoteConfigManager.h"
 #include "save/result/ResultFiles.h"
-#include "save/actor/ActorData.h"
 #include "save/result/ResultRating.h"
 #include "save/userdata/UserData.h"
 #include "save/userdata/UserDataManager.h"
@@ -30,7 +30,8 @@
 namespace {
 
 // The save layer's links to the layers above it: the rating formulas and the
-// saved best results the rating reads, the navigator voice's sheet and volume.
+// saved best results the rating reads, the navigator voice's sheet and volume,
+// the chosen characters the scenes show.
 void InstallSaveLayer() {
   UserDatas::SaveHooks::Install();
   UserDatas::ResultRating::Install(
@@ -52,9 +53,14 @@ void InstallSaveLayer() {
     UserDatas::ConfigData* config = UserData::Config();
     return config ? config->Game.VoiceVolume : 1.0f;
   });
-  // The chosen characters, as the character select saves them.
-  SelectedActors::MainLookup = [] { return UserData::Actor()->MainID; };
-  SelectedActors::PartnerLookup = [] { return UserData::Actor()->PartnerID; };
+  SelectedActors::MainLookup = [] {
+    const UserDatas::ActorData* actor = UserData::Actor();
+    return actor ? actor->MainID : ID::ActorID(ID::ActorID::Marbelle);
+  };
+  SelectedActors::PartnerLookup = [] {
+    const UserDatas::ActorData* actor = UserData::Actor();
+    return actor ? actor->PartnerID : ID::ActorID(ID::ActorID::Pelwyn);
+  };
   RemoteConfigManager::Ins();
 }
 
@@ -78,6 +84,7 @@ void InstallPlayLayer() {
       values.LaneSkinID = config->Graphic.LaneSkinID;
       values.JudgeTextSkinID = config->Graphic.JudgeTextSkinID;
       values.NoteSpeed = config->Game.NoteSpeed.Speed();
+      values.IsStelthHiTouch = config->Graphic.IsStelthHiTouch;
     }
     return values;
   });
@@ -116,14 +123,14 @@ void Uninstall() {
   RatingManager::SetResultLookup(nullptr);
   UserDataManager::SetSystemVoiceLoader(nullptr);
   Sound::VoiceVolumeSource::SetLookup(nullptr);
+  SelectedActors::MainLookup = nullptr;
+  SelectedActors::PartnerLookup = nullptr;
   SequenceManager::SetLoaderInstance(SequenceManager::eState::Play, nullptr);
   NoteSound::SetPlayer({});
   PlayConfig::SetLookup(nullptr);
   StartupSteps::Reset();
   DialogSounds::PlayPositive = nullptr;
   DialogSounds::PlayNegative = nullptr;
-  SelectedActors::MainLookup = nullptr;
-  SelectedActors::PartnerLookup = nullptr;
 }
 
 }  // namespace GameStartup
