@@ -12,6 +12,7 @@ void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsAutoSupplyTP = DebugUtil::IsAutoSupplyTP();
   FlowDebugFlags::DisplayLoadingLog = DebugUtil::IsDisplayLoadingLog();
   ScenesDebugFlags::GetBoolReader = &DebugUtil::GetBool;
+  ScenesDebugFlags::IsAutoSupplyExpItem = DebugUtil::IsAutoSupplyExpItem();
   ScenesDebugFlags::EventModeReader = &DebugUtil::IsEventMode;
   StoryDebugFlags::AutoCompOrdeal = DebugUtil::IsAutoCompOrdeal();
 }
