@@ -47,6 +47,7 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
     ASSERT_TRUE(engine::SoundSystem::Get().LoadProjectConfig("Tarnwick.acf"));
 
     song = ID::SongID::Parse("u001");
+    savedInfos = ID::SongID::SongInfos();
     ID::CachedAssets::SetLookup([this](std::string_view address, const engine::TypeInfo& type)
                                     -> std::shared_ptr<engine::Object> {
       auto it = cache.find(std::string(address));
@@ -57,7 +58,8 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   void TearDown() override {
     ID::CachedAssets::SetLookup(nullptr);
     PlayConfig::SetLookup(nullptr);
-    ID::SongID::SongInfos({});
+    // The song infos as they were: later whole-game tests list the songs by them.
+    ID::SongID::SongInfos(savedInfos);
     loader.Resource.reset();
     loader.AssetLoaders.clear();
     RuntimeTest::TearDown();
@@ -128,6 +130,7 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   }
 
   ID::SongID song;
+  std::vector<std::shared_ptr<ID::SongInfo>> savedInfos;
   std::map<std::string, std::shared_ptr<engine::Object>> cache;
   PlayLoader& loader = *PlayLoader::Ins();
 };
