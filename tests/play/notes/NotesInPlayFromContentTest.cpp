@@ -271,6 +271,10 @@ TEST_F(NotesInPlayFromContent, ScreenshotsShowFlicksAndSlideBands) {
       if (c.g > 150 && c.g > c.r + 40 && c.g > c.b + 20) ++banded;
     }
   EXPECT_GT(banded, 300) << "green of the band " << band.g;
+
+  // Slides up both walls (from 29 s on in this chart).
+  ASSERT_TRUE(StepUntil([&] { return player.Second >= 29.6f; }, 60 * 30));
+  SaveScreenshot("play-wall-slides");
 }
 
 }  // namespace
