@@ -58,13 +58,14 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   void TearDown() override {
     ID::CachedAssets::SetLookup(nullptr);
     PlayConfig::SetLookup(nullptr);
-    // The song infos as they were: later whole-game tests list the songs by them.
+    // The song infos as they were: later tests of the process read them.
     ID::SongID::SongInfos(savedInfos);
     loader.Resource.reset();
     loader.AssetLoaders.clear();
     RuntimeTest::TearDown();
     std::filesystem::remove_all(root);
   }
+  std::vector<std::shared_ptr<ID::SongInfo>> savedInfos;
   // What the loading manager would have put into the asset cache.
   void CacheChart(const std::string& text) {
     cache[song.GetScoreAddress(ID::DifficultID::Easy)] = std::make_shared<engine::TextAsset>(text);
@@ -130,7 +131,6 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   }
 
   ID::SongID song;
-  std::vector<std::shared_ptr<ID::SongInfo>> savedInfos;
   std::map<std::string, std::shared_ptr<engine::Object>> cache;
   PlayLoader& loader = *PlayLoader::Ins();
 };

@@ -223,9 +223,10 @@ TEST_F(NotesInPlayFromContent, FingersFlickInTheLaneAndHoldSlidesAlongTheirPath)
 }
 
 TEST_F(NotesInPlayFromContent, TheHoldLoopIsSilentInThePauseAndStopsOnRetryAndOnLeaving) {
-  IPlayPresentation::Install(&presentation);
   PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
   ASSERT_TRUE(sequence);
+  // Over the scene's own presentation, which installs itself as it wakes.
+  IPlayPresentation::Install(&presentation);
   const int noteFx = static_cast<int>(Tarnwick_acf::Category::Main::NoteFX);
   // Paused while an auto-played slide is held; then answered with the exit.
   auto pauseHolding = [&](IPlayPresentation::PauseExit exit) {
