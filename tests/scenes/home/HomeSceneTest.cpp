@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/audio/Playback.h"
+#include "engine/render/RenderSystem.h"
 #include "flow/dialog/WaitingFilter.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
@@ -55,6 +56,22 @@ TEST_F(HomeScene_, TheTitleLeadsHomeWithTheHeaderAndBothPictures) {
   ASSERT_TRUE(frame);
   EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
   SaveScreenshot("home");
+}
+
+// The tablet's 4:3 screen: the title and home as a tablet shows them.
+TEST_F(HomeScene_, TitleAndHomeOnATabletScreen) {
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
+  ASSERT_TRUE(StepUntil([] { return TitleSequence::Ins() && TitleSequence::Ins()->State() == TitleSequence::eState::Display; }));
+  Step(10);
+  SaveScreenshot("title-tablet");
+  TapAt({512, 384});
+  ASSERT_TRUE(StepUntil([] { return HomeSequence::Ins() && HomeSequence::Ins()->IsTransitinalable(); }));
+  Step(60);
+  auto frame = Capture();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 1024);
+  EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
+  SaveScreenshot("home-tablet");
 }
 
 TEST_F(HomeScene_, TheRecordButtonNeverActs) {
