@@ -223,11 +223,12 @@ TEST_F(NotesInPlayFromContent, FingersFlickInTheLaneAndHoldSlidesAlongTheirPath)
 }
 
 TEST_F(NotesInPlayFromContent, TheHoldLoopIsSilentInThePauseAndStopsOnRetryAndOnLeaving) {
-  IPlayPresentation::Install(&presentation);
   for (IPlayPresentation::PauseExit exit : {IPlayPresentation::PauseExit::Retry, IPlayPresentation::PauseExit::Exit}) {
     SCOPED_TRACE(exit == IPlayPresentation::PauseExit::Retry ? "retry" : "exit");
     PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
     ASSERT_TRUE(sequence);
+    // Over the scene's own presentation, which installs itself as it wakes.
+    IPlayPresentation::Install(&presentation);
     ASSERT_TRUE(StepUntil([&] { return SlideSounds().IsHoldPlaying(); }, 60 * 40)) << "an auto-played slide is held";
     const int noteFx = static_cast<int>(Tarnwick_acf::Category::Main::NoteFX);
     sequence->Pause();
