@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/audio/SongPreviewPlayer.h"
+#include "flow/audio/SoundExtensions.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/OkDialog.h"
@@ -20,7 +21,18 @@
 #include "masterdata/ids/OrdealID.h"
 #include "masterdata/ids/SceneID.h"
 #include "play/sequence/PlaySequence.h"
+#include "save/config/ConfigData.h"
 #include "save/userdata/MiscData.h"
+#include "save/userdata/UserData.h"
+#include "scenes/common/BannerSelector.h"
+#include "scenes/common/HeaderObject.h"
+#include "scenes/songselect/BackGroundChanger.h"
+#include "play/stage/BackGroundObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "flow/cache/AssetsCache.h"
+#include "masterdata/ids/BackGround2dID.h"
+#include "masterdata/catalogues/SongInfo.h"
 #include "scenes/songselect/DifficultSelector.h"
 #include "scenes/songselect/DifficultSelectorLine.h"
 #include "scenes/songselect/SongInfo.h"
@@ -38,6 +50,11 @@ using ID::SongID;
 
 class SongSelectFromContent : public tw::test::GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // The demo's u003 has no preview of its own: its preview fails, as a missing sheet does.
+    AllowLog("cue sheet u003p failed to load");
+  }
   void TearDown() override {
     SceneResources::Ins()->OrdealID = ID::OrdealID::Invalid;
     GameTest::TearDown();
@@ -77,6 +94,9 @@ class SongSelectFromContent : public tw::test::GameTest {
     TapControl(Panel().PlayButton.Get());
     return StepUntil([&] { return !SongSelectSequence::Ins() || sequence.IsDone(); }, 120);
   }
+  static OkDialog* Message() { return engine::FindObjectOfType<OkDialog>(); }
+  static SoundManager::BGMPlayer<Tarnwick::SystemBGM::Cue>& MenuMusic() { return SoundManager::Ins()->HomeBGM; }
+  static bool MenuMusicSounds() { return MenuMusic().Instance && SoundExtensions::IsPlaying(*MenuMusic().Instance); }
   static bool PreviewPlays(SongID song) {
     return SongPreviewPlayer::Ins() && SongPreviewPlayer::Ins()->PlayingSongID == song;
   }
@@ -170,6 +190,100 @@ TEST_F(SongSelectFromContent, BackInAnOrdealGoesToTheMapAndEndsTheOrdeal) {
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Map);
   EXPECT_FALSE(SceneResources::Ins()->OrdealID.IsValid());
   ASSERT_TRUE(StepUntil([] { return LoadingManager::Ins()->SceneID == ID::SceneID::Map; }, 120));
+}
+
+TEST_F(SongSelectFromContent, ALockedChoiceIsRefusedWithItsWorldAndBothDecidingButtonsRespondAgain) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ScrollToNext();
+  ScrollToNext();
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  TapDifficulty(*sequence, DifficultID::Hard);
+  ASSERT_EQ(sequence->DifficultID(), DifficultID(DifficultID::Hard));
+  // The button and the panel show the lock; Awake (secret) has no key but a chart.
+  EXPECT_TRUE(Button(*sequence, DifficultID::Hard)->LockImage->gameObject()->ActiveSelf());
+  EXPECT_TRUE(Panel().LockImage->gameObject()->ActiveSelf());
+  SaveScreenshot("songselect-locked");
+
+  const std::string expected = std::string(SongSelectSequence::DifficultyLockedText) + "ランタン街道" +
+                               SongSelectSequence::LockedTextEnd;
+  for (ValsetEngine::UI::AnimButton* decide : {Panel().PlayButton.Get(), Panel().JacketButton.Get()}) {
+    TapControl(decide);
+    ASSERT_TRUE(StepUntil([] { return Message() != nullptr; }, 60)) << "the refusal is shown";
+    EXPECT_EQ(Message()->Text->GetText(), expected);
+    EXPECT_EQ(sequence->State(), State::Display);
+    EXPECT_TRUE(Panel().PlayButton->Collision());
+    EXPECT_TRUE(Panel().JacketButton->Collision());
+    Step(30);
+    if (decide == Panel().PlayButton.Get()) SaveScreenshot("songselect-locked-message");
+    TapControl(Message()->OkButton.Get());
+    ASSERT_TRUE(StepUntil([] { return Message() == nullptr; }, 120)) << "the message closes";
+  }
+  EXPECT_FALSE(sequence->IsDone());
+}
+
+TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOverASecond) {
+  SoundManager::Ins()->HomeBGM.Play(Tarnwick::SystemBGM::Cue::Home);
+  Step(5);
+  ASSERT_TRUE(MenuMusicSounds());
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
+  EXPECT_TRUE(StepUntil([] { return !MenuMusicSounds(); }, 120)) << "the preview pauses the menu music";
+
+  // u003 has no preview sheet: its preview fails, the menu music comes back.
+  ScrollToNext();
+  ScrollToNext();
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  ASSERT_TRUE(StepUntil([] { return MenuMusicSounds(); }, 120)) << "the menu music resumes";
+  EXPECT_TRUE(MenuMusic().IsFadeIn);
+  EXPECT_EQ(MenuMusic().Instance->FadeInTime(), 1000);
+  EXPECT_FALSE(SongPreviewPlayer::Ins()->IsPlaying());
+  // The list still answers.
+  ScrollToNext();
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
+  ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
+}
+
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+  UserData::Config()->Game.IsConfirmNoteSpeed = false;
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(Decide(*sequence));
+  EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
+  EXPECT_FALSE(sequence->IsDisplayOption);
+  ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
+  EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
+TEST_F(SongSelectFromContent, AWorldWithFewerSongsThanLinesStillLoopsAndTheBackgroundFollowsTheSong) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  BannerSelector* banner = sequence->Header->Banner.Get();
+  ASSERT_TRUE(banner);
+  TapControl(banner->RightButton.Get());
+  Step(10);
+  EXPECT_EQ(UserDatas::MiscData::LastSelectedSongSelectCategoryID(), ID::MapID(ID::MapID::Main_01));
+  ASSERT_EQ(Selector().SongFolder.DisplayKeys.size(), 2u);
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u002));
+  EXPECT_TRUE(Selector().Slider->m_IsLoop);
+  SaveScreenshot("songselect-two-songs");
+
+  // One background object for the Default skin; the picture is the song's first.
+  auto shows = [](SongID song) {
+    BackGroundChanger* changer = BackGroundChanger::Ins();
+    const ID::BackGround2dID picture(song.SongInfo()->PrimaryBackGround());
+    if (!changer || changer->BackGroundList.size() != 1 || changer->CurrentTextureID != picture) return false;
+    auto* background = dynamic_cast<BackGroundObject*>(changer->BackGroundList.begin()->second.Get());
+    return background && background->gameObject()->ActiveSelf() && background->Renderer() &&
+           background->Renderer()->sprite == AssetsCache::Get<engine::Sprite>(picture.Address());
+  };
+  EXPECT_TRUE(StepUntil([&] { return shows(SongID::u002); }, 60));
+  for (SongID next : {SongID::u003, SongID::u002, SongID::u003}) {
+    ScrollToNext();
+    EXPECT_EQ(sequence->SongID(), next);
+    EXPECT_TRUE(StepUntil([&] { return shows(next); }, 60)) << next.EnumName();
+  }
 }
 
 TEST_F(SongSelectFromContent, OpensTablet) {
