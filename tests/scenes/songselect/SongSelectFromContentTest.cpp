@@ -263,6 +263,9 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
 
 TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
   UserData::Config()->Game.IsConfirmNoteSpeed = false;
+  struct Restore {
+    ~Restore() { UserData::Config()->Game.IsConfirmNoteSpeed = true; }
+  } restore;
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
   ASSERT_TRUE(Decide(*sequence));
@@ -358,7 +361,7 @@ TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidin
 }
 
 TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmedStartsThePlay) {
-  ASSERT_TRUE(UserData::Config()->Game.IsConfirmNoteSpeed);
+  UserData::Config()->Game.IsConfirmNoteSpeed = true;
   std::string error;
   auto layout = engine::Layout::Parse(R"({"name": "Confirm", "transform": {"type": "RectTransform",
       "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
