@@ -1,7 +1,6 @@
 #include "play/presentation/PauseDialog.h"
 
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Retarget.h"
 #include "flow/audio/SE_Common.h"
 

@@ -1,9 +1,8 @@
 #include "play/presentation/PlayHeaderObject.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Retarget.h"
 #include "play/presentation/hud/GaugeObject.h"

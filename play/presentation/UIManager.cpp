@@ -1,10 +1,9 @@
 #include "play/presentation/UIManager.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include "catalogue/characters/SkillExtensions.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Retarget.h"
 #include "framework/statemachine/AnimatorExtensions.h"

@@ -1,8 +1,7 @@
 #include "play/presentation/actors/ActorAnimator.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Retarget.h"
 #include "play/actor/IActorSpriteResource.h"
 #include "play/presentation/actors/ActorBase.h"

@@ -1,13 +1,12 @@
 #include "play/presentation/actors/ActorBase.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Retarget.h"
 #include "framework/easing/CatmullRomSpline.h"
 #include "framework/statemachine/Yield.h"

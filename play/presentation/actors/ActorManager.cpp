@@ -1,10 +1,9 @@
 #include "play/presentation/actors/ActorManager.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include "engine/assets/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "play/presentation/actors/ActorAnimator.h"
 #include "play/presentation/actors/ActorBase.h"
 #include "play/sequence/PlaySequence.h"

@@ -1,9 +1,10 @@
 #include "play/presentation/effects/JudgeTextFx.h"
 
-#include "engine/core/TypeInfo.h"
+#include <algorithm>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -15,6 +16,7 @@
 #include "masterdata/id/CachedAssets.h"
 #include "masterdata/settings/LaneSO.h"
 #include "play/notes/FlickNote.h"
+#include "play/notes/SlideNote.h"
 #include "play/sequence/PlaySequence.h"
 
 TW_DEFINE_TYPE(JudgeTextItem, "JudgeTextItem") {
@@ -86,8 +88,21 @@ void JudgeTextFx::Initialize() {
 }
 
 engine::Vector3 JudgeTextFx::JudgedPosition(Score::Objects::INoteBase& note) {
+  if (auto* slide = dynamic_cast<Score::Objects::SlideNote*>(&note)) {
+    // Where the band crosses the judge line: between the active vertex and
+    // the next one (the active one alone when it is the last).
+    const Score::Objects::SlideNoteMesh& mesh = slide->Mesh();
+    const int count = mesh.VertexCount();
+    if (count > 0) {
+      const auto& vertices = mesh.Root->VertexList();
+      const int i = std::clamp(mesh.ActiveIndex(), 0, count - 1);
+      const Score::Raw::SlideVertex& vertex = *vertices[static_cast<size_t>(i)];
+      const Score::Raw::SlideVertex& next = *vertices[static_cast<size_t>(std::min(i + 1, count - 1))];
+      const float ratio = vertex.CenterRatio() + (next.CenterRatio() - vertex.CenterRatio()) * mesh.ActivePosition();
+      return mesh.GetWorldPos(vertex.LaneID(), ratio);
+    }
+  }
   engine::Vector3 position = note.transform()->Position();
-  // The slide's band is not measured yet: its word rises from the slide's own place.
   if (auto* flick = dynamic_cast<Score::Objects::FlickNote*>(&note)) {
     const bool isUp = flick->ScoreData && flick->ScoreData->Direction == ID::Direction4ID::Up;
     if (engine::SpriteRenderer* base = flick->BaseRenderer())

@@ -1,7 +1,6 @@
 #include "play/presentation/hud/CenterInfoObject.h"
 
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Retarget.h"
 #include "play/presentation/hud/ComboObject.h"
 #include "play/presentation/hud/PlaySceneLink.h"

@@ -1,7 +1,6 @@
 #include "play/presentation/hud/GaugeObject.h"
 
 #include "engine/core/TypeInfo.h"
-
 #include "engine/ui/Retarget.h"
 #include "framework/core/NetFormat.h"
 #include "play/gauge/PlayGauge.h"

@@ -1,9 +1,8 @@
 #include "play/presentation/hud/ScoreInfoObject.h"
 
-#include "engine/core/TypeInfo.h"
-
 #include <cmath>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Retarget.h"
 #include "framework/core/NetFormat.h"
 #include "play/presentation/hud/PlaySceneLink.h"

@@ -1,5 +1,5 @@
-#include "engine/core/TypeInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/ui/Retarget.h"
 #include "play/presentation/hud/DeathParamObject.h"
 #include "play/presentation/hud/GuardParamObject.h"

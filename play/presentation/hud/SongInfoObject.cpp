@@ -1,7 +1,6 @@
 #include "play/presentation/hud/SongInfoObject.h"
 
 #include "engine/core/TypeInfo.h"
-
 #include "engine/render/Texture.h"
 #include "engine/ui/Retarget.h"
 #include "flow/cache/AssetsCache.h"

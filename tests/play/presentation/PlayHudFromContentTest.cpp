@@ -20,6 +20,7 @@
 #include "flow/scene/SequenceManager.h"
 #include "masterdata/id/CachedAssets.h"
 #include "play/gauge/PlayGauge.h"
+#include "masterdata/settings/LaneSO.h"
 #include "play/notes/FlickNote.h"
 #include "play/presentation/PauseDialog.h"
 #include "play/presentation/PlayHeaderObject.h"
@@ -93,8 +94,18 @@ TEST_F(PlayHudFromContent, AnAutoPlayShowsTheCutInTheHudAndBothBannersAndWaitsFo
   // A flick's word starts above the note: half its height for an upward
   // flick, four tenths for a sideways one.
   std::set<float> upRaise, sideRaise;
+  int slideWords = 0;
   sequence->OnJudge += engine::ActionOf<Score::Objects::INoteBase*, ID::JudgeID, float>(
       [&](Score::Objects::INoteBase* note, ID::JudgeID, float) {
+        if (note->NoteID() == ID::NoteID::Slide) {
+          // On the judge line, across the field.
+          const engine::Vector3 at = JudgeTextFx::JudgedPosition(*note);
+          const SO::LaneSO& lanes = *SO::LaneSO::Ins();
+          EXPECT_EQ(at.z, 0.0f);
+          EXPECT_LE(std::fabs(at.x), lanes.TotalWidth() / 2 + 1e-3f);
+          EXPECT_TRUE(at.y >= 0.0f && at.y <= lanes.Height);
+          ++slideWords;
+        }
         auto* flick = dynamic_cast<Score::Objects::FlickNote*>(note);
         if (!flick || !flick->BaseRenderer()) return;
         const float height = flick->BaseRenderer()->GetBounds().size.y;
@@ -168,6 +179,7 @@ TEST_F(PlayHudFromContent, AnAutoPlayShowsTheCutInTheHudAndBothBannersAndWaitsFo
       SaveScreenshot("play-hud-result");
     if (sequence->IsDone()) done = now;
   }
+  EXPECT_GT(slideWords, 0);
   EXPECT_EQ(upRaise, std::set<float>{0.5f});
   EXPECT_EQ(sideRaise, std::set<float>{0.4f});
   ASSERT_GT(lastNoteStart, 0) << "a full combo shows the banner";
