@@ -27,6 +27,7 @@
 #include "scenes/common/BannerSelector.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/songselect/BackGroundChanger.h"
+#include "play/stage/BackGroundCrossFadeObject.h"
 #include "play/stage/BackGroundObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -286,11 +287,75 @@ TEST_F(SongSelectFromContent, AWorldWithFewerSongsThanLinesStillLoopsAndTheBackg
   }
 }
 
+TEST_F(SongSelectFromContent, ScrollingFastAcrossSkinsLeavesOnlyTheLastSongsBackground) {
+  // u002 shows its pictures as a cross-fade for this test.
+  std::shared_ptr<ID::SongInfo> info = SongID(SongID::u002).SongInfo();
+  ASSERT_TRUE(info);
+  const ID::BackGroundSkinID before = info->BackGroundSkinID;
+  info->BackGroundSkinID = ID::BackGroundSkinID::CrossFade_01;
+  struct Restore {
+    std::shared_ptr<ID::SongInfo> info;
+    ID::BackGroundSkinID skin;
+    ~Restore() { info->BackGroundSkinID = skin; }
+  } restore{info, before};
+
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  BackGroundChanger& changer = *BackGroundChanger::Ins();
+  // Two changes in one frame: u002's is still loading when u003's starts.
+  Selector().SetSelectIndex(1);
+  Selector().SetSelectIndex(2);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  Step(30);
+  int active = 0;
+  for (auto& [skin, object] : changer.BackGroundList)
+    if (object && object->gameObject()->ActiveSelf()) {
+      ++active;
+      EXPECT_EQ(skin, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+    }
+  EXPECT_EQ(active, 1);
+  EXPECT_EQ(changer.CurrentBackGroundID, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+
+  // Back on u002: its cross-fade shows its two pictures, cycling every 3 s.
+  Input().Drag(0, {200, 300}, {200, 300 - 100}, 10).Wait().Up(0, {200, 200}).Wait();
+  Step(40);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u002));
+  ASSERT_TRUE(StepUntil([&] { return changer.CurrentBackGroundID == ID::BackGroundSkinID::CrossFade_01 &&
+                                     changer.BackGroundList.count(ID::BackGroundSkinID::CrossFade_01); }, 60));
+  auto* crossFade = dynamic_cast<BackGroundCrossFadeObject*>(changer.BackGroundList[ID::BackGroundSkinID::CrossFade_01].Get());
+  ASSERT_TRUE(crossFade);
+  EXPECT_TRUE(StepUntil([&] { return crossFade->gameObject()->ActiveSelf(); }, 60));
+  EXPECT_EQ(crossFade->Renderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[0]).Address()));
+  EXPECT_EQ(crossFade->SubRenderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[1]).Address()));
+  SaveScreenshot("songselect-crossfade");
+}
+
+TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidingButtonsDoNothing) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  sequence->IsDisplayOption = true;
+  ScrollToNext();
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
+  TapControl(Panel().PlayButton.Get());
+  Step(30);
+  EXPECT_EQ(sequence->State(), State::Display);
+  sequence->IsDisplayOption = false;
+}
+
 TEST_F(SongSelectFromContent, OpensTablet) {
   engine::RenderSystem::Get().SetScreenSize(1024, 768);
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
   EXPECT_TRUE(SongSelectSequence::IsTabletLayout());
+  struct Screen {
+    int width, height;
+    bool tablet;
+  };
+  for (Screen screen : {Screen{1800, 1200, true}, Screen{1801, 1200, false}, Screen{1280, 720, false}}) {
+    engine::RenderSystem::Get().SetScreenSize(screen.width, screen.height);
+    EXPECT_EQ(SongSelectSequence::IsTabletLayout(), screen.tablet) << screen.width << " x " << screen.height;
+  }
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
   EXPECT_TRUE(sequence->TabletDifficultSelector->gameObject()->ActiveSelf());
   EXPECT_FALSE(sequence->DefaultDifficultSelector->gameObject()->ActiveSelf());
   SaveScreenshot("songselect-tablet");
