@@ -435,6 +435,36 @@ TEST_F(ConversationRemarks, ARangedIllustrationFadesInOverASecondStaysForItsRang
   EXPECT_FALSE(IllustShown());
 }
 
+TEST_F(ConversationRemarks, BackDuringAnIllustrationsFadeShowsTheRemarkBeforeAndTheIllustrationComesAgain) {
+  RemarkInfo shown = Plain("見て！");
+  shown.DirectionInfo = Illustration({"0"});
+  ConversationDialog* dialog = OpenShown(Script({Plain("まえ。"), shown, Plain()}));
+  ASSERT_NE(dialog, nullptr);
+  CompleteLine();
+  Tap();
+  ASSERT_EQ(dialog->RemarkIndex, 1);
+  Step(10);
+  ASSERT_EQ(Illust()->State(), IllustState::In);
+  TapControl(dialog->BackButton.Get());
+  EXPECT_EQ(dialog->RemarkIndex, 0);
+  EXPECT_EQ(Line(), "まえ。");
+  EXPECT_FALSE(IllustShown());
+  EXPECT_TRUE(Illust()->IsDone());
+  Tap();
+  ASSERT_EQ(dialog->RemarkIndex, 1) << "one remark on, none skipped";
+  EXPECT_EQ(Illust()->State(), IllustState::In);
+  EXPECT_TRUE(IllustShown());
+}
+
+TEST_F(ConversationRemarks, AScriptWithoutRemarksClosesAtOnceWithAnError) {
+  AllowLog("has no remarks");
+  auto empty = Script({});
+  ConversationDialog* dialog = Open(empty);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(StepUntil([&] { return !held; }, 120));
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ConversationRemarks, AStartWithoutAnEndIsHiddenAndDoesNotHoldTheConversation) {
   RemarkInfo start = Plain("どこへ？");
   start.DirectionInfo = Illustration({"1"});
