@@ -1,5 +1,6 @@
 #include "story/conversation/ConversationDialog.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 

@@ -299,6 +299,21 @@ TEST_F(ConversationRemarks, TheDeviceBackKeyClosesTheTopmostConversation) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ConversationRemarks, VoicesOverlapOnTheOnePlayerAndStopWithTheDialog) {
+  ConversationDialog* dialog = OpenShown(Script({Remark("マルベル", "いっしょに！", {},
+                                                        {Voice(PersonID::Marbelle, "hai_2"),
+                                                         Voice(PersonID::Pelwyn, "ehehe_1")}),
+                                                 Plain()}));
+  ASSERT_NE(dialog, nullptr);
+  Step();
+  EXPECT_EQ(dialog->Source->GetStatus(), engine::PlaybackStatus::Playing);
+  std::weak_ptr<engine::SoundPlayer> player = dialog->Source;
+  Input().Key(engine::KeyCode::Escape, true).Wait().Key(engine::KeyCode::Escape, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !held; }, 120));
+  Step();
+  EXPECT_TRUE(player.expired()) << "the dialog's player, and with it its voices, is gone";
+}
+
 TEST_F(ConversationRemarks, AVoiceWhoseSheetFailedToLoadIsLeftOutAndTheConversationGoesOn) {
   // A person without a voice sheet in the content: the load fails (logged by
   // the sound system) and nothing is kept.
