@@ -69,6 +69,12 @@ bool GameObject::ActiveInHierarchy() const {
   return true;
 }
 
+bool GameObject::IsDestroyingInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->Parent())
+    if (t->gameObject()->destroying_) return true;
+  return false;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
@@ -88,7 +94,9 @@ void GameObject::PropagateActivation(bool active) {
   for (auto& child : children) {
     if (!child || !child->activeSelf_) continue;
     // A hook above may have flipped the state again; follow the current truth.
-    if (ActiveInHierarchy() != active) return;
+    // A tree being destroyed keeps its active flags but counts as inactive,
+    // so every child below it is disabled too.
+    if ((ActiveInHierarchy() && !IsDestroyingInHierarchy()) != active) return;
     child->PropagateActivation(active);
   }
 }
