@@ -2,8 +2,10 @@
 // after the game's real start-up: the logic of one frame (the sequence, the
 // score player, the notes' own steps; nothing drawn), its median and worst
 // frame over a whole auto play in the thread's CPU time (the worst is the
-// frame the song's playback starts in, the sound system opening its file); and the drawing of one play frame at
-// 1280 x 720 in the headless renderer.
+// frame the song's playback starts in, the sound system opening its file); and the drawing of one play frame:
+// captured at 1280 x 720 in the headless renderer, and drawn at 1920 x 1080 with draw items of one texture
+// batched and, to compare, each alone. With TW_BENCH_WINDOW=1 and a display (Xvfb with Mesa will do) the
+// 1080p frames are drawn in a window's accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/UserDataFolder.h"
 #include "flow/loading/LoadingManager.h"
@@ -39,12 +42,15 @@ std::string ContentDir() {
 // The game started into a fresh data folder, the play scene open on the chart.
 class PlayScene {
  public:
-  PlayScene() : runtime_(Options()) {
+  explicit PlayScene(int width = 1280, int height = 720, bool window = false) : runtime_(Options()) {
     folder_ = std::filesystem::temp_directory_path() / ("tw_bench_play_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     engine::UserDataFolder::SetPath(folder_);
-    engine::RenderSystem::Get().SetScreenSize(1280, 720);
+    if (window)
+      opened_ = engine::RenderSystem::Get().OpenWindow("PlayFrame", width, height);
+    else
+      engine::RenderSystem::Get().SetScreenSize(width, height);
     engine::AssetStore::Current()->Open(ContentDir());
     ok_ = GameStartup::LoadMasterData(runtime_) && GameStartup::StartFlow();
     ok_ = ok_ && StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
@@ -67,6 +73,7 @@ class PlayScene {
     engine::UserDataFolder::ResetPath();
   }
   bool ok() const { return ok_; }
+  bool opened() const { return opened_; }
   engine::Runtime& runtime() { return runtime_; }
 
   template <class Pred>
@@ -85,7 +92,13 @@ class PlayScene {
   engine::Runtime runtime_;
   std::filesystem::path folder_;
   bool ok_ = false;
+  bool opened_ = false;
 };
+
+bool WantWindow() {
+  const char* w = std::getenv("TW_BENCH_WINDOW");
+  return w && std::string(w) == "1";
+}
 
 void PlayLogicFrame(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -129,6 +142,39 @@ void PlayDrawFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::RenderSystem::Get().Capture());
 }
 BENCHMARK(PlayDrawFrame)->Unit(benchmark::kMillisecond);
+
+// One frame drawn and presented at 1080p, nothing read back.
+void DrawFrame1080p(benchmark::State& state, bool batched) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  const bool window = WantWindow();
+  PlayScene scene(1920, 1080, window);
+  if (window && !scene.opened()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  if (!scene.ok()) {
+    state.SkipWithError("the play scene did not open");
+    return;
+  }
+  scene.StepUntil([] { return PlaySequence::Ins()->ScorePlayer->Second > 20.0f; });
+  engine::RenderSystem& rs = engine::RenderSystem::Get();
+  rs.Device().SetBatching(batched);
+  rs.PrepareFrame();
+  rs.DrawFrame();
+  rs.Device().Present();
+  for (auto _ : state) {
+    rs.PrepareFrame();
+    rs.DrawFrame();
+    rs.Device().Present();
+  }
+  state.counters["submissions"] = rs.Device().Stats().geometryCalls;
+  state.counters["blits"] = rs.Device().Stats().rectCopies;
+  state.SetLabel(rs.Device().RendererName());
+}
+void PlayDrawFrame1080p(benchmark::State& state) { DrawFrame1080p(state, true); }
+void PlayDrawFrame1080p_Unbatched(benchmark::State& state) { DrawFrame1080p(state, false); }
+BENCHMARK(PlayDrawFrame1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayDrawFrame1080p_Unbatched)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,11 +1,15 @@
-// Drawing a 1080p frame in SDL's software renderer: 500 sprites in the world
-// and 50 text labels on an overlay canvas. The captured frame is the headless
-// screenshot path: drawing, reading the pixels back and writing the PNG.
+// Drawing a 1080p frame: 500 sprites in the world and 50 text labels on an
+// overlay canvas, with runs of items of one texture batched into one
+// submission and, to compare, each item alone. Headless it is SDL's software renderer; with
+// TW_BENCH_WINDOW=1 and a display (Xvfb with Mesa will do) it is the window's
+// accelerated renderer. The captured frame is the headless screenshot path:
+// drawing, reading the pixels back and writing the PNG.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,12 +79,22 @@ void BuildScene(bool rotated) {
   }
 }
 
-void DrawFrame(benchmark::State& state, bool rotated) {
+bool WantWindow() {
+  const char* w = std::getenv("TW_BENCH_WINDOW");
+  return w && std::string(w) == "1";
+}
+
+void DrawFrame(benchmark::State& state, bool rotated, bool batched) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
   engine::Runtime runtime;
+  auto& rs = engine::RenderSystem::Get();
+  if (WantWindow() && !rs.OpenWindow("RenderBench", 1920, 1080)) {
+    state.SkipWithError("no window");
+    return;
+  }
   BuildScene(rotated);
   runtime.Step();
-  auto& rs = engine::RenderSystem::Get();
+  rs.Device().SetBatching(batched);
   rs.PrepareFrame();
   rs.DrawFrame();  // first frame: uploads and text images
   for (auto _ : state) {
@@ -88,11 +102,18 @@ void DrawFrame(benchmark::State& state, bool rotated) {
     rs.DrawFrame();
     rs.Device().Present();
   }
+  const engine::DrawStats& stats = rs.Device().Stats();
+  state.counters["submissions"] = stats.geometryCalls;
+  state.counters["blits"] = stats.rectCopies;
   state.SetLabel(rs.Device().RendererName());
 }
 
-void BM_Frame1080p_500Sprites_50Labels(benchmark::State& state) { DrawFrame(state, false); }
-void BM_Frame1080p_500RotatedSprites_50Labels(benchmark::State& state) { DrawFrame(state, true); }
+void BM_Frame1080p_500Sprites_50Labels(benchmark::State& state) { DrawFrame(state, false, true); }
+void BM_Frame1080p_500Sprites_50Labels_Unbatched(benchmark::State& state) { DrawFrame(state, false, false); }
+void BM_Frame1080p_500RotatedSprites_50Labels(benchmark::State& state) { DrawFrame(state, true, true); }
+void BM_Frame1080p_500RotatedSprites_50Labels_Unbatched(benchmark::State& state) {
+  DrawFrame(state, true, false);
+}
 
 // A 1280x720 frame of the same scene captured to a PNG file.
 void BM_CapturedFrame720p(benchmark::State& state) {
@@ -117,7 +138,9 @@ void BM_CapturedFrame720p(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Frame1080p_500Sprites_50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame1080p_500Sprites_50Labels_Unbatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame1080p_500RotatedSprites_50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame1080p_500RotatedSprites_50Labels_Unbatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CapturedFrame720p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,5 +11,5 @@ void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsAutoSupplyTP = DebugUtil::IsAutoSupplyTP();
   FlowDebugFlags::DisplayLoadingLog = DebugUtil::IsDisplayLoadingLog();
   ScenesDebugFlags::GetBoolReader = &DebugUtil::GetBool;
-  ScenesDebugFlags::GetBoolDebugReader = &DebugUtil::GetBoolDebug;
+  ScenesDebugFlags::EventModeReader = &DebugUtil::IsEventMode;
 }

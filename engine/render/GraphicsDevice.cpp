@@ -57,7 +57,13 @@ struct GraphicsDevice::Impl {
   unsigned long long serial = g_deviceSerial++;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   SDL_Texture* white = nullptr;
-  std::vector<SDL_Vertex> scratch;
+  // Triangles gathered for one submission: consecutive items that share a
+  // texture, a blend and a clip.
+  std::vector<SDL_Vertex> batchVertices;
+  std::vector<int> batchIndices;
+  bool batchTextured = false;
+  bool batching = true;
+  DrawStats stats;
   // The frame's stencil, one byte a pixel (rows top to bottom); only the
   // off-screen surface, whose pixels the device can reach, keeps one.
   std::vector<std::uint8_t> stencil;
@@ -65,6 +71,7 @@ struct GraphicsDevice::Impl {
   std::vector<std::uint8_t> passed;
   std::vector<std::uint8_t> covered;
   std::string name = "none";
+  bool software = false;
 
   ~Impl() {
     *alive = false;
@@ -77,7 +84,10 @@ struct GraphicsDevice::Impl {
 
   void ReadName() {
     SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) name = info.name;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+      if (info.name) name = info.name;
+      software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
   }
 
   bool MakeSoftware(int w, int h) {
@@ -145,11 +155,15 @@ struct GraphicsDevice::Impl {
   }
 
   // An axis-aligned quad with one colour and texture coordinates that follow
-  // the axes goes through the blitter, which is much faster in software.
-  bool DrawAsRect(SDL_Texture* t, const Texture* tex, const DrawVertex* v, const int* idx, int indexCount,
-                  SDL_BlendMode blend) {
+  // the axes can go through the blitter, which is much faster in software.
+  struct RectCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip;
+    Color32 color;
+  };
+  bool AsRect(const Texture* tex, const DrawVertex* v, int indexCount, RectCopy& out) const {
     if (indexCount != 6) return false;
-    (void)idx;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
       x0 = std::min(x0, v[i].position.x);
@@ -196,44 +210,75 @@ struct GraphicsDevice::Impl {
       if (x1 <= x0 || y1 <= y0) return false;
       src = {x0, y0, x1 - x0, y1 - y0};
     }
-    SDL_FRect dst{x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
-    int flip = SDL_FLIP_NONE;
-    if (uAtX0 > uAtX1) flip |= SDL_FLIP_HORIZONTAL;
-    if (vAtY0 > vAtY1) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(t, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(t, v[0].color.a);
-    SDL_SetTextureBlendMode(t, blend);
-    SDL_RenderCopyExF(renderer, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    out.src = src;
+    out.dst = {x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
+    out.flip = SDL_FLIP_NONE;
+    if (uAtX0 > uAtX1) out.flip |= SDL_FLIP_HORIZONTAL;
+    if (vAtY0 > vAtY1) out.flip |= SDL_FLIP_VERTICAL;
+    out.color = v[0].color;
     return true;
+  }
+
+  void CopyRect(SDL_Texture* t, const RectCopy& r, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(t, r.color.r, r.color.g, r.color.b);
+    SDL_SetTextureAlphaMod(t, r.color.a);
+    SDL_SetTextureBlendMode(t, blend);
+    SDL_RenderCopyExF(renderer, t, &r.src, &r.dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(r.flip));
+    ++stats.rectCopies;
   }
 
   bool HasStencil() const { return surface != nullptr; }
 
-  // Draws one item as it stands (the clip rect is already set).
-  void DrawItem(const engine::DrawItem& item, const DrawList& list, SDL_BlendMode blend) {
-    const auto& verts = list.Vertices();
-    const auto& idx = list.Indices();
+  // Appends an item's triangles to the batch, in SDL's coordinates.
+  void AddTriangles(const engine::DrawItem& item, const DrawList& list) {
+    const DrawVertex* v = list.Vertices().data() + item.firstVertex;
+    const int* ix = list.Indices().data() + item.firstIndex;
     float h = static_cast<float>(height);
-    SDL_Texture* t = Upload(item.texture);
-    const DrawVertex* v = verts.data() + item.firstVertex;
-    const int* ix = idx.data() + item.firstIndex;
-    if (item.vertexCount == 4 && DrawAsRect(t, item.texture, v, ix, item.indexCount, blend)) return;
-    scratch.resize(static_cast<size_t>(item.vertexCount));
+    int base = static_cast<int>(batchVertices.size());
     for (int i = 0; i < item.vertexCount; ++i) {
       const DrawVertex& d = v[i];
-      scratch[static_cast<size_t>(i)].position = {d.position.x, h - d.position.y};
-      scratch[static_cast<size_t>(i)].color = {d.color.r, d.color.g, d.color.b, d.color.a};
-      scratch[static_cast<size_t>(i)].tex_coord = {std::clamp(d.uv.x, 0.0f, 1.0f),
-                                                   1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)};
+      SDL_Vertex out;
+      out.position = {d.position.x, h - d.position.y};
+      out.color = {d.color.r, d.color.g, d.color.b, d.color.a};
+      out.tex_coord = {std::clamp(d.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)};
+      batchVertices.push_back(out);
     }
+    for (int i = 0; i < item.indexCount; ++i) batchIndices.push_back(base + ix[i]);
+  }
+
+  // Sends the gathered triangles in one call (the clip rect is already set).
+  void SubmitTriangles(SDL_Texture* t, SDL_BlendMode blend) {
+    if (batchIndices.empty()) return;
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, blend);
     // Untextured triangles go without a texture: the software rasteriser
     // draws nothing for a texture whose coordinates are all the same.
-    bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
-    if (!textured) SDL_SetRenderDrawBlendMode(renderer, blend);
-    SDL_RenderGeometry(renderer, textured ? t : nullptr, scratch.data(), item.vertexCount, ix, item.indexCount);
+    if (!batchTextured) SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_RenderGeometry(renderer, batchTextured ? t : nullptr, batchVertices.data(),
+                       static_cast<int>(batchVertices.size()), batchIndices.data(),
+                       static_cast<int>(batchIndices.size()));
+    ++stats.geometryCalls;
+    batchVertices.clear();
+    batchIndices.clear();
+  }
+
+  static bool Textured(const engine::DrawItem& item) {
+    return item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
+  }
+
+  // Draws one item as it stands (the clip rect is already set).
+  void DrawItem(const engine::DrawItem& item, const DrawList& list, SDL_BlendMode blend) {
+    SDL_Texture* t = Upload(item.texture);
+    const DrawVertex* v = list.Vertices().data() + item.firstVertex;
+    RectCopy rect;
+    if (item.vertexCount == 4 && AsRect(item.texture, v, item.indexCount, rect)) {
+      CopyRect(t, rect, blend);
+      return;
+    }
+    batchTextured = Textured(item);
+    AddTriangles(item, list);
+    SubmitTriangles(t, blend);
   }
 
   // The pixels of the surface an item may touch: its vertices' box within
@@ -403,7 +448,11 @@ void GraphicsDevice::BeginFrame() {
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
 
+void GraphicsDevice::SetBatching(bool on) { impl_->batching = on; }
+const DrawStats& GraphicsDevice::Stats() const { return impl_->stats; }
+
 void GraphicsDevice::Clear(Color color) {
+  impl_->stats = {};
   std::fill(impl_->stencil.begin(), impl_->stencil.end(), std::uint8_t{0});
   Color32 c = ToColor32(color);
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
@@ -422,12 +471,33 @@ void GraphicsDevice::FillRect(const Rect& r, Color color) {
 }
 
 void GraphicsDevice::Submit(const DrawList& list) {
-  SDL_Renderer* r = impl_->renderer;
+  Impl& d = *impl_;
+  SDL_Renderer* r = d.renderer;
   if (!r) return;
-  bool hasStencil = impl_->HasStencil();
-  float h = static_cast<float>(impl_->height);
-  bool clipSet = false;
-  SDL_Rect currentClip{0, 0, 0, 0};
+  const bool hasStencil = d.HasStencil();
+  const float h = static_cast<float>(d.height);
+  std::optional<SDL_Rect> currentClip;
+  bool clipKnown = false;
+  auto setClip = [&](const std::optional<SDL_Rect>& c) {
+    bool same = clipKnown && c.has_value() == currentClip.has_value() &&
+                (!c || (c->x == currentClip->x && c->y == currentClip->y && c->w == currentClip->w &&
+                        c->h == currentClip->h));
+    if (same) return;
+    SDL_RenderSetClipRect(r, c ? &*c : nullptr);
+    currentClip = c;
+    clipKnown = true;
+  };
+  // The batch being gathered: every item in it shares these.
+  bool open = false;
+  SDL_Texture* batchTexture = nullptr;
+  SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
+  std::optional<SDL_Rect> batchClip;
+  auto flush = [&] {
+    if (!open) return;
+    setClip(batchClip);
+    d.SubmitTriangles(batchTexture, batchBlend);
+    open = false;
+  };
   for (const engine::DrawItem& item : list.Items()) {
     if (item.indexCount <= 0) continue;
     // The hard clip, and without a stencil the box of the masks above.
@@ -438,30 +508,48 @@ void GraphicsDevice::Submit(const DrawList& list) {
       clip = clip ? Intersect(*clip, m) : m;
     }
     if (!hasStencil && item.stencil.enabled && item.stencil.colorWriteMask == ColorWriteMask::None) continue;
-    SDL_Rect sr{0, 0, 0, 0};
+    std::optional<SDL_Rect> itemClip;
     if (clip) {
       if (clip->width <= 0 || clip->height <= 0) continue;
       int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->x + clip->width));
       int yTop = static_cast<int>(std::floor(h - (clip->y + clip->height)));
       int yBottom = static_cast<int>(std::ceil(h - clip->y));
-      sr = {x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+      SDL_Rect sr{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
       if (sr.w == 0 || sr.h == 0) continue;  // nothing of it is visible
-    }
-    bool changed = clip ? (!clipSet || sr.x != currentClip.x || sr.y != currentClip.y || sr.w != currentClip.w ||
-                           sr.h != currentClip.h)
-                        : clipSet;
-    if (changed) {
-      SDL_RenderSetClipRect(r, clip ? &sr : nullptr);
-      clipSet = clip.has_value();
-      currentClip = sr;
+      itemClip = sr;
     }
     SDL_BlendMode blend = ToSdl(item.blend);
     const StencilState& st = item.stencil;
-    if (hasStencil && st.enabled && (st.Tests() || st.Writes() || st.colorWriteMask == ColorWriteMask::None))
-      impl_->DrawStenciled(item, list, clip ? &sr : nullptr, blend);
-    else
-      impl_->DrawItem(item, list, blend);
+    if (hasStencil && st.enabled && (st.Tests() || st.Writes() || st.colorWriteMask == ColorWriteMask::None)) {
+      flush();
+      setClip(itemClip);
+      d.DrawStenciled(item, list, itemClip ? &*itemClip : nullptr, blend);
+      continue;
+    }
+    SDL_Texture* t = d.Upload(item.texture);
+    Impl::RectCopy rect;
+    if (d.software && item.vertexCount == 4 &&
+        d.AsRect(item.texture, list.Vertices().data() + item.firstVertex, item.indexCount, rect)) {
+      flush();
+      setClip(itemClip);
+      d.CopyRect(t, rect, blend);
+      continue;
+    }
+    const bool textured = Impl::Textured(item);
+    const bool sameClip = batchClip.has_value() == itemClip.has_value() &&
+                          (!itemClip || (batchClip->x == itemClip->x && batchClip->y == itemClip->y &&
+                                         batchClip->w == itemClip->w && batchClip->h == itemClip->h));
+    if (!(open && d.batching && batchTexture == t && d.batchTextured == textured && batchBlend == blend && sameClip)) {
+      flush();
+      open = true;
+      batchTexture = t;
+      batchBlend = blend;
+      batchClip = itemClip;
+      d.batchTextured = textured;
+    }
+    d.AddTriangles(item, list);
   }
+  flush();
   SDL_RenderSetClipRect(r, nullptr);
 }
 

@@ -13,6 +13,12 @@ namespace engine {
 
 class Texture;
 
+// What the device sent to SDL since the frame was cleared.
+struct DrawStats {
+  int geometryCalls = 0;  // triangle submissions
+  int rectCopies = 0;     // quads the software renderer blitted
+};
+
 class GraphicsDevice {
  public:
   ~GraphicsDevice();
@@ -37,8 +43,13 @@ class GraphicsDevice {
   void Clear(Color color);
   // Fills a rectangle without blending (clears a camera's viewport).
   void FillRect(const Rect& r, Color color);
-  // Draws every item of the list in its order.
+  // Draws every item of the list in its order. Consecutive items with one
+  // texture, blend and clip go to SDL as one submission of triangles; the
+  // software renderer blits axis-aligned quads instead, which it does faster.
   void Submit(const DrawList& list);
+  // Off, each item is its own submission (tests compare the two).
+  void SetBatching(bool on);
+  const DrawStats& Stats() const;
   // Keeps an exact stencil (the off-screen surface); a window's renderer
   // clips stencilled items to their masks' boxes instead.
   bool HasStencil() const;

@@ -8,10 +8,8 @@ struct ScenesDebugFlags {
   static inline Reader GetBoolReader = nullptr;
   // The toggle "Debug/" + tag, as the debug tools read it.
   static bool GetBool(std::string_view tag) { return GetBoolReader && GetBoolReader(tag); }
-
-  // The game's development flags (false in the delivered game), read by the
-  // debug layer's flag store once installed.
-  static inline Reader GetBoolDebugReader = nullptr;
-  static bool GetBoolDebug(std::string_view tag) { return GetBoolDebugReader && GetBoolDebugReader(tag); }
-  static bool IsEventMode() { return GetBoolDebug("IsEventMode"); }
+  // The event-mode flag (hides what a showcase must not offer); off until installed.
+  using FlagReader = bool (*)();
+  static inline FlagReader EventModeReader = nullptr;
+  static bool IsEventMode() { return EventModeReader && EventModeReader(); }
 };

@@ -20,9 +20,29 @@ namespace tw::test {
     t.Implements<ISequanceExit>();    \
   }
 
+// A stand-in for a scene whose real sequence every test binary links: it is
+// registered under a name of its own and answers to the real sequence's type,
+// which is the name the sequence manager looks it up by.
+#define TW_STAND_IN_SEQUENCE(Class, Name, RealName)                          \
+  class Class : public FakeSequence {                                        \
+   public:                                                                   \
+    using Self = Class;                                                      \
+    using Super = FakeSequence;                                              \
+    static const engine::TypeInfo& StaticType();                             \
+    static void ReflectMembers(engine::TypeBuilder<Class>& t);               \
+    const engine::TypeInfo& GetTypeInfo() const override {                   \
+      const engine::TypeInfo* real = engine::TypeRegistry::Find(RealName);    \
+      return real ? *real : Class::StaticType();                             \
+    }                                                                        \
+  };                                                                         \
+  TW_DEFINE_TYPE(Class, Name) {                                              \
+    t.Implements<ISequance>();                                               \
+    t.Implements<ISequanceExit>();                                           \
+  }
+
 TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
-TW_FAKE_SEQUENCE(FakeTitle, "TitleSequence")
-TW_FAKE_SEQUENCE(FakeHome, "HomeScene.HomeSequence")
+TW_STAND_IN_SEQUENCE(FakeTitle, "test.flow.FakeTitle", "TitleSequence")
+TW_STAND_IN_SEQUENCE(FakeHome, "test.flow.FakeHome", "HomeScene.HomeSequence")
 TW_FAKE_SEQUENCE(FakeSongSelect, "SongSelectSequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
 TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
@@ -42,7 +62,7 @@ namespace {
 
 const char* const kScenes[][2] = {
     {"00_Root", "RootSequence"},          {"01_Logo", "LogoScene.LogoSequence"},
-    {"02_Title", "TitleSequence"},        {"03_Home", "HomeScene.HomeSequence"},
+    {"02_Title", "test.flow.FakeTitle"},  {"03_Home", "test.flow.FakeHome"},
     {"04_SongSelect", "SongSelectSequence"}, {"05_Play", "PlaySequence"},
     {"06_Result", "ResultScene.ResultSequence"}, {"07_Map", "MapScene.MapSequence"},
     {"08_Shop", "ShopScene.ShopSequence"},
