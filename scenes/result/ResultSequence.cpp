@@ -211,12 +211,17 @@ engine::Routine ResultSequence::OpenLevelUpDialog(ID::ActorID actor, int beforeL
   IDialog* dialog = DialogManager::IsExist()
                         ? DialogManager::Ins()->CreateDialog(ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue(), -1)
                         : nullptr;
-  auto* levelUp = dialog ? FindInterface<IResultLevelUpDialog>(dialog->gameObject()) : nullptr;
-  if (!levelUp) {
+  if (!dialog) {
     // The level-up dialog has no template yet: the bars alone show the new level.
     engine::Log::Info("ResultSequence: no level-up dialog; " + actor.EnumName() + " reached level index " +
                       std::to_string(afterLevel));
-    if (dialog) engine::Object::Destroy(dialog->gameObject());
+    co_return;
+  }
+  auto* levelUp = FindInterface<IResultLevelUpDialog>(dialog->gameObject());
+  if (!levelUp) {
+    engine::Log::Error("ResultSequence: the LevelUp dialog does not take a level-up (IResultLevelUpDialog)");
+    DialogManager::Ins()->RemoveDialog(dialog);
+    engine::Object::Destroy(dialog->gameObject());
     co_return;
   }
   levelUp->Initialize(actor, beforeLevel, afterLevel);

@@ -2,28 +2,38 @@
 // content, handed on by the scene flow, shown, and left by touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Layout.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/dialog/CommonDialog.h"
+#include "flow/dialog/DialogManager.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SceneResultInfo.h"
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/TWButton.h"
+#include "masterdata/ids/CommonDialogID.h"
+#include "masterdata/ids/JudgeID.h"
 #include "masterdata/ids/OrdealID.h"
 #include "masterdata/ids/TpBonusID.h"
 #include "play/gauge/PlayGauge.h"
 #include "play/sequence/PlaySequence.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorStatus.h"
+#include "save/result/ResultFiles.h"
 #include "save/result/ScoreResult.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/result/ActorInfoLine.h"
 #include "scenes/result/ActorInfoObject.h"
+#include "scenes/result/IResultLevelUpDialog.h"
 #include "scenes/result/ResultInfoObject.h"
 #include "scenes/result/ResultSequence.h"
 #include "scenes/result/SongInfoObject.h"
@@ -31,12 +41,34 @@
 #include "scenes/result/TPInfoObject.h"
 #include "tests/support/GameTest.h"
 
+// A stand-in of the level-up dialog: it opens and closes as the small common
+// dialogs do and records what the result asked of it.
+class ResultTestLevelUpDialog : public CommonDialog, public IResultLevelUpDialog {
+  TW_TYPE(ResultTestLevelUpDialog, CommonDialog)
+ public:
+  void Initialize(ID::ActorID actor, std::int32_t beforeLevel, std::int32_t afterLevel) override {
+    asked.push_back({actor, beforeLevel, afterLevel});
+  }
+  void Close() { SetExitCodeClose(1); }
+  struct Asked {
+    ID::ActorID actor;
+    std::int32_t before, after;
+  };
+  static inline std::vector<Asked> asked;
+};
+TW_DEFINE_TYPE(ResultTestLevelUpDialog, "ResultTestLevelUpDialog") {
+  t.Implements<IDialog>();
+  t.Implements<IResultLevelUpDialog>();
+}
+
 namespace {
 
 using Flow = SequenceManager::eState;
 using ResultScene::ResultSequence;
 using State = ResultScene::ResultSequence::eState;
 using Exit = ResultScene::ResultSequence::eExitCode;
+
+std::string TextOf(const engine::Ptr<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 
 class ResultSceneFromPlay : public tw::test::GameTest {
  protected:
@@ -57,8 +89,6 @@ class ResultSceneFromPlay : public tw::test::GameTest {
     Step(30);  // the buttons' fade
     return sequence;
   }
-
-  static std::string TextOf(const engine::Ptr<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
 
   // The flow has left the result for the scene and its loading has finished
   // (or, for a scene still without content, has been asked for).
@@ -177,6 +207,69 @@ TEST_F(ResultSceneFromPlay, ACompletedOrdealOffersNoRetryAndGoesBackToTheMap) {
   EXPECT_TRUE(LeavesFor(Flow::Map));
 }
 
+TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
+  UserDatas::ActorData& actor = *UserData::Actor();
+  // Half way to level 2 (100 points) before a clear that gives 70.
+  actor.MainStatus()->AddExp(50);
+  actor.MainStatus()->Save();
+  std::string error;
+  DialogManager::Ins()->DialogOriginals.resize(9);
+  DialogManager::Ins()->DialogOriginals[ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue()] =
+      engine::Layout::Parse(R"({"name": "LevelUpStandIn", "transform": {"type": "RectTransform",
+          "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          "components": [{"type": "engine.CanvasGroup"}, {"type": "ResultTestLevelUpDialog"}]})",
+                            error);
+  ASSERT_TRUE(DialogManager::Ins()->DialogOriginals[4]) << error;
+  ResultTestLevelUpDialog::asked.clear();
+  const auto* bars = static_cast<const ResultScene::ActorInfoObject*>(nullptr);
+  std::vector<float> fills;
+  SceneResources& resources = *SceneResources::Ins();
+  resources.SongID = ID::SongID::Parse("u001");
+  resources.DifficultID = ID::DifficultID::Easy;
+  resources.IsAuto = true;
+  ASSERT_TRUE(OpenScene(Flow::Play));
+  ASSERT_TRUE(StepUntil([] { return ResultSequence::Ins() && LoadingManager::Ins()->IsDone(); }, 60 * 120));
+  ResultSequence* sequence = ResultSequence::Ins();
+  bars = engine::FindObjectOfType<ResultScene::ActorInfoObject>();
+  ASSERT_TRUE(bars && bars->Actors[0]);
+  const ResultScene::ActorInfoLine& main = *bars->Actors[0];
+  EXPECT_TRUE(ResultSequence::Info()->IsLevelUp);
+  EXPECT_EQ(main.BeforeLevel, 0);
+  EXPECT_EQ(main.AfterLevel(), 1);
+  EXPECT_FLOAT_EQ(main.Fill(), 0.5f) << "the bar starts where the play found it";
+  EXPECT_EQ(TextOf(main.LevelText), "Lv.01");
+  // Sampled every frame until the level-up dialog opens, which the sequence waits for.
+  auto sample = [&] { fills.push_back(main.Fill()); };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        sample();
+        return !ResultTestLevelUpDialog::asked.empty();
+      },
+      60 * 20));
+  ASSERT_EQ(ResultTestLevelUpDialog::asked.size(), 1u) << "only the main character rose";
+  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].actor, actor.MainID);
+  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].before, 0);
+  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].after, 1);
+  EXPECT_FLOAT_EQ(main.Fill(), 1.0f) << "filled to the end of the old level first";
+  Step(120);
+  EXPECT_EQ(sequence->State(), State::Display) << "waiting for the dialog";
+  EXPECT_EQ(TextOf(main.LevelText), "Lv.01");
+  auto* dialog = engine::FindObjectOfType<ResultTestLevelUpDialog>();
+  ASSERT_TRUE(dialog);
+  dialog->Close();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        sample();
+        return sequence->State() == State::DispIdle;
+      },
+      60 * 20));
+  ASSERT_FALSE(fills.empty());
+  EXPECT_NE(std::find(fills.begin(), fills.end(), 1.0f), fills.end()) << "filled to the end of the old level";
+  EXPECT_EQ(TextOf(main.LevelText), "Lv.02");
+  EXPECT_FLOAT_EQ(main.Fill(), actor.MainStatus()->Exp / 140.0f) << "then the new level from 0";
+  EXPECT_FLOAT_EQ(actor.MainStatus()->Exp, 20.0f);
+}
+
 // Opened on its own (no play before it): it loads itself, shows an empty
 // result, and its buttons and the Return key still lead on.
 class ResultSceneOnItsOwn : public tw::test::GameTest {};
@@ -199,6 +292,64 @@ TEST_F(ResultSceneOnItsOwn, WithoutAHandOverItShowsNothingAndTheReturnKeyGoesOnL
   EXPECT_EQ(sequence->State(), State::Done);
   EXPECT_EQ(sequence->ExitCode, Exit::SongSelect) << "the Return key leaves as OK does, so the flow can follow";
   EXPECT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 600));
+}
+
+// A hand-over laid out by hand: the panel's texts for a play below the best,
+// four grades in three rows, and the bonus lines with an ordeal's share.
+TEST_F(ResultSceneOnItsOwn, AHandOverBelowTheBestShowsTheDifferenceAndEveryLine) {
+  SceneResources& resources = *SceneResources::Ins();
+  resources.SongID = ID::SongID::Parse("u001");
+  resources.DifficultID = ID::DifficultID::Hard;
+  auto info = std::make_shared<ResultScene::SceneResultInfo>();
+  info->LastResult = UserDatas::ResultFiles::Ins().Create();
+  UserDatas::ScoreResult& result = *info->LastResult;
+  result.SongID = resources.SongID;
+  result.DifficultID = resources.DifficultID;
+  result.Score = 0;
+  result.MaxCombo = 12;
+  result.StatusID = ID::PlayStateID::Failed;
+  result.Rank = ID::RankID::D;
+  result.GaugeCount = 3.9f;
+  auto& counts = result.JudgeCount.JudgeCounts;
+  counts[ID::JudgeID(ID::JudgeID::JustPlus).IntValue()].JudgeCount = {5, 1, 0};
+  counts[ID::JudgeID(ID::JudgeID::Just).IntValue()].JudgeCount = {2, 0, 3};
+  counts[ID::JudgeID(ID::JudgeID::Near).IntValue()].JudgeCount = {4, 0, 0};
+  counts[ID::JudgeID(ID::JudgeID::Miss).IntValue()].JudgeCount = {0, 7, 1};
+  info->BestResultDiffrence = -1234;
+  info->TPBonuses = {ID::TpBonusID::FC_Normal, ID::TpBonusID::Ordeal_Hard};
+  resources.SceneResultInfo = info;
+
+  ASSERT_TRUE(OpenScene(Flow::Result));
+  ResultSequence* sequence = ResultSequence::Ins();
+  ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::DispIdle; }, 60 * 10));
+  Step(30);
+  const auto* panel = engine::FindObjectOfType<ResultScene::ResultInfoObject>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(TextOf(panel->ScoreText), "0000000");
+  EXPECT_EQ(TextOf(panel->HighScoreText), "-------") << "nothing saved for the chart";
+  EXPECT_EQ(TextOf(panel->HighScoreDifferenceText), "   1234");
+  EXPECT_EQ(TextOf(panel->HighScoreDifferenceUnit), "-");
+  EXPECT_FALSE(panel->NewRecordLabel->ActiveSelf());
+  EXPECT_EQ(TextOf(panel->JudgeCountText[0]), "11") << "JustPlus and Just share the first row";
+  EXPECT_EQ(TextOf(panel->JudgeCountText[1]), "4");
+  EXPECT_EQ(TextOf(panel->JudgeCountText[2]), "8");
+  EXPECT_EQ(TextOf(panel->MaxComboText), "12");
+  EXPECT_EQ(panel->StatusImage->GetSprite(), sequence->StatusSprite[1]);
+
+  const auto* points = engine::FindObjectOfType<ResultScene::TPInfoObject>();
+  ASSERT_TRUE(points && points->Lines.size() == 2);
+  EXPECT_EQ(TextOf(points->PlayTPText), "03");
+  EXPECT_EQ(TextOf(points->Lines[0]->LabelText), ID::TpBonusID(ID::TpBonusID::FC_Normal).Label());
+  EXPECT_EQ(TextOf(points->Lines[0]->TPText), std::to_string(ID::TpBonusID(ID::TpBonusID::FC_Normal).Amount()));
+  EXPECT_EQ(TextOf(points->Lines[1]->TPText), "6") << "an ordeal's line: twice the filled gauges";
+  EXPECT_EQ(TextOf(points->TotalTPText), std::to_string(info->GetTotalTP()));
+  EXPECT_TRUE(points->GaugeLessImage->gameObject()->ActiveSelf()) << "no gauge: short of clear";
+  EXPECT_FALSE(points->GaugeOverImage->gameObject()->ActiveSelf());
+  EXPECT_TRUE(sequence->RetryButton->gameObject()->ActiveSelf());
+  SaveScreenshot("result-below-best");
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
+  Step(2);
+  SaveScreenshot("result-below-best-tablet");
 }
 
 }  // namespace
