@@ -168,7 +168,6 @@ void DrawFrame1080p(benchmark::State& state, bool batched) {
     rs.Device().Present();
   }
   state.counters["submissions"] = rs.Device().Stats().geometryCalls;
-  state.counters["blits"] = rs.Device().Stats().rectCopies;
   state.SetLabel(rs.Device().RendererName());
 }
 void PlayDrawFrame1080p(benchmark::State& state) { DrawFrame1080p(state, true); }

@@ -1,8 +1,8 @@
 // Drawing a 1080p frame: 500 sprites in the world and 50 text labels on an
 // overlay canvas, with runs of items of one texture batched into one
-// submission and, to compare, each item alone. Headless it is SDL's software renderer; with
-// TW_BENCH_WINDOW=1 and a display (Xvfb with Mesa will do) it is the window's
-// accelerated renderer. The captured frame is the headless screenshot path:
+// submission and, to compare, each item alone. Headless it is the off-screen
+// device's own rasteriser; with TW_BENCH_WINDOW=1 and a display (Xvfb with
+// Mesa will do) it is the window's accelerated renderer. The captured frame is the headless screenshot path:
 // drawing, reading the pixels back and writing the PNG.
 #include <benchmark/benchmark.h>
 
@@ -104,7 +104,6 @@ void DrawFrame(benchmark::State& state, bool rotated, bool batched) {
   }
   const engine::DrawStats& stats = rs.Device().Stats();
   state.counters["submissions"] = stats.geometryCalls;
-  state.counters["blits"] = stats.rectCopies;
   state.SetLabel(rs.Device().RendererName());
 }
 

@@ -28,4 +28,8 @@ void SlideSoundPlayer::Stop() {
   if (HoldPlayer) HoldPlayer->Stop();
 }
 
+bool SlideSoundPlayer::IsHoldPlaying() {
+  return HoldPlayer && HoldPlayer->GetStatus() == engine::PlaybackStatus::Playing;
+}
+
 TW_DEFINE_TYPE(SlideSoundPlayer, "SlideSoundPlayer") {}

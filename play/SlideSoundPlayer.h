@@ -27,4 +27,5 @@ class SlideSoundPlayer : public engine::Reflectable, public ISlideSoundPlayer {
   // Plays the end sound; stops the loop first when no slide is still held.
   void End(bool isHoldStop) override;
   void Stop() override;
+  bool IsHoldPlaying() override;
 };

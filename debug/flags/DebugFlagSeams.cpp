@@ -4,6 +4,7 @@
 #include "flow/FlowDebugFlags.h"
 #include "save/SaveDebugFlags.h"
 #include "scenes/common/ScenesDebugFlags.h"
+#include "story/StoryDebugFlags.h"
 
 void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsPutTpLog = DebugUtil::IsPutTpLog();
@@ -11,5 +12,7 @@ void DebugFlagSeams::Install() {
   UserDatas::SaveDebugFlags::IsAutoSupplyTP = DebugUtil::IsAutoSupplyTP();
   FlowDebugFlags::DisplayLoadingLog = DebugUtil::IsDisplayLoadingLog();
   ScenesDebugFlags::GetBoolReader = &DebugUtil::GetBool;
+  ScenesDebugFlags::IsAutoSupplyExpItem = DebugUtil::IsAutoSupplyExpItem();
   ScenesDebugFlags::EventModeReader = &DebugUtil::IsEventMode;
+  StoryDebugFlags::AutoCompOrdeal = DebugUtil::IsAutoCompOrdeal();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -12,12 +13,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ColorOps.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
 std::atomic<unsigned long long> g_deviceSerial{1};
+
+// A batch's vertex colours go to SDL as they are.
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(SDL_Color, a) == 3);
 
 // What a texture's gpuHandle holds: the SDL texture of one device. The
 // device's life token tells the deleter whether SDL still owns the texture
@@ -59,9 +64,8 @@ struct GraphicsDevice::Impl {
   SDL_Texture* white = nullptr;
   // Triangles gathered for one submission: consecutive items that share a
   // texture, a blend and a clip.
-  std::vector<SDL_Vertex> batchVertices;
+  std::vector<RasterVertex> batchVertices;
   std::vector<int> batchIndices;
-  bool batchTextured = false;
   bool batching = true;
   DrawStats stats;
   // The frame's stencil, one byte a pixel (rows top to bottom); only the
@@ -71,7 +75,6 @@ struct GraphicsDevice::Impl {
   std::vector<std::uint8_t> passed;
   std::vector<std::uint8_t> covered;
   std::string name = "none";
-  bool software = false;
 
   ~Impl() {
     *alive = false;
@@ -84,17 +87,14 @@ struct GraphicsDevice::Impl {
 
   void ReadName() {
     SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
-      if (info.name) name = info.name;
-      software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) name = info.name;
   }
 
   bool MakeSoftware(int w, int h) {
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
     if (surface) SDL_FreeSurface(surface);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) return false;
@@ -154,80 +154,12 @@ struct GraphicsDevice::Impl {
     return t;
   }
 
-  // An axis-aligned quad with one colour and texture coordinates that follow
-  // the axes can go through the blitter, which is much faster in software.
-  struct RectCopy {
-    SDL_Rect src;
-    SDL_FRect dst;
-    int flip;
-    Color32 color;
-  };
-  bool AsRect(const Texture* tex, const DrawVertex* v, int indexCount, RectCopy& out) const {
-    if (indexCount != 6) return false;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-      x0 = std::min(x0, v[i].position.x);
-      x1 = std::max(x1, v[i].position.x);
-      y0 = std::min(y0, v[i].position.y);
-      y1 = std::max(y1, v[i].position.y);
-      if (!(v[i].color == v[0].color)) return false;
-    }
-    float uAtX0 = 0, uAtX1 = 0, vAtY0 = 0, vAtY1 = 0;
-    bool seen[4] = {false, false, false, false};
-    for (int i = 0; i < 4; ++i) {
-      bool left = v[i].position.x == x0, right = v[i].position.x == x1;
-      bool bottom = v[i].position.y == y0, top = v[i].position.y == y1;
-      if (!(left || right) || !(bottom || top)) return false;
-      int corner = (right ? 1 : 0) + (top ? 2 : 0);
-      if (x0 == x1 || y0 == y1) return false;
-      seen[corner] = true;
-      (left ? uAtX0 : uAtX1) = v[i].uv.x;
-      (bottom ? vAtY0 : vAtY1) = v[i].uv.y;
-    }
-    for (bool s : seen)
-      if (!s) return false;
-    // Texture coordinates must be the same along each edge.
-    for (int i = 0; i < 4; ++i) {
-      float u = v[i].position.x == x0 ? uAtX0 : uAtX1;
-      float vv = v[i].position.y == y0 ? vAtY0 : vAtY1;
-      if (v[i].uv.x != u || v[i].uv.y != vv) return false;
-    }
-    float umin = std::min(uAtX0, uAtX1), umax = std::max(uAtX0, uAtX1);
-    float vmin = std::min(vAtY0, vAtY1), vmax = std::max(vAtY0, vAtY1);
-    if (umin < -1e-4f || vmin < -1e-4f || umax > 1.0001f || vmax > 1.0001f) return false;
-    SDL_Rect src{0, 0, 1, 1};
-    if (tex && tex->Width() > 0 && tex->Height() > 0) {
-      int tw = tex->Width(), th = tex->Height();
-      int x0 = static_cast<int>(std::lround(umin * static_cast<float>(tw)));
-      int x1 = static_cast<int>(std::lround(umax * static_cast<float>(tw)));
-      int y0 = static_cast<int>(std::lround((1.0f - vmax) * static_cast<float>(th)));
-      int y1 = static_cast<int>(std::lround((1.0f - vmin) * static_cast<float>(th)));
-      x0 = std::clamp(x0, 0, tw);
-      x1 = std::clamp(x1, 0, tw);
-      y0 = std::clamp(y0, 0, th);
-      y1 = std::clamp(y1, 0, th);
-      // Less than a whole texel: the blitter cannot show it, the triangles can.
-      if (x1 <= x0 || y1 <= y0) return false;
-      src = {x0, y0, x1 - x0, y1 - y0};
-    }
-    out.src = src;
-    out.dst = {x0, static_cast<float>(height) - y1, x1 - x0, y1 - y0};
-    out.flip = SDL_FLIP_NONE;
-    if (uAtX0 > uAtX1) out.flip |= SDL_FLIP_HORIZONTAL;
-    if (vAtY0 > vAtY1) out.flip |= SDL_FLIP_VERTICAL;
-    out.color = v[0].color;
-    return true;
-  }
-
-  void CopyRect(SDL_Texture* t, const RectCopy& r, SDL_BlendMode blend) {
-    SDL_SetTextureColorMod(t, r.color.r, r.color.g, r.color.b);
-    SDL_SetTextureAlphaMod(t, r.color.a);
-    SDL_SetTextureBlendMode(t, blend);
-    SDL_RenderCopyExF(renderer, t, &r.src, &r.dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(r.flip));
-    ++stats.rectCopies;
-  }
-
   bool HasStencil() const { return surface != nullptr; }
+
+  static const Texture* TextureOf(const engine::DrawItem& item) {
+    bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
+    return textured ? item.texture : nullptr;
+  }
 
   // Appends an item's triangles to the batch, in SDL's coordinates.
   void AddTriangles(const engine::DrawItem& item, const DrawList& list) {
@@ -237,48 +169,49 @@ struct GraphicsDevice::Impl {
     int base = static_cast<int>(batchVertices.size());
     for (int i = 0; i < item.vertexCount; ++i) {
       const DrawVertex& d = v[i];
-      SDL_Vertex out;
-      out.position = {d.position.x, h - d.position.y};
-      out.color = {d.color.r, d.color.g, d.color.b, d.color.a};
-      out.tex_coord = {std::clamp(d.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)};
-      batchVertices.push_back(out);
+      batchVertices.push_back({d.position.x, h - d.position.y, d.color, std::clamp(d.uv.x, 0.0f, 1.0f),
+                               1.0f - std::clamp(d.uv.y, 0.0f, 1.0f)});
     }
     for (int i = 0; i < item.indexCount; ++i) batchIndices.push_back(base + ix[i]);
   }
 
-  // Sends the gathered triangles in one call (the clip rect is already set).
-  void SubmitTriangles(SDL_Texture* t, SDL_BlendMode blend) {
+  // Sends the gathered triangles in one submission. Off-screen they are
+  // drawn into the surface at once; a window's renderer gets them with its
+  // clip rect already set.
+  void SubmitTriangles(const Texture* tex, BlendMode blend, const SDL_Rect* clip) {
     if (batchIndices.empty()) return;
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_SetTextureBlendMode(t, blend);
-    // Untextured triangles go without a texture: the software rasteriser
-    // draws nothing for a texture whose coordinates are all the same.
-    if (!batchTextured) SDL_SetRenderDrawBlendMode(renderer, blend);
-    SDL_RenderGeometry(renderer, batchTextured ? t : nullptr, batchVertices.data(),
-                       static_cast<int>(batchVertices.size()), batchIndices.data(),
-                       static_cast<int>(batchIndices.size()));
+    if (surface) {
+      SoftwareRasterizer raster(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, width, height);
+      PixelRect c{};
+      if (clip) c = {clip->x, clip->y, clip->w, clip->h};
+      raster.SetClip(clip ? &c : nullptr);
+      raster.DrawTriangles(tex, blend, batchVertices.data(), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
+    } else {
+      SDL_BlendMode b = ToSdl(blend);
+      SDL_Texture* t = tex ? Upload(tex) : nullptr;
+      if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, b);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, b);
+      }
+      const RasterVertex& v0 = batchVertices.front();
+      constexpr int stride = static_cast<int>(sizeof(RasterVertex));
+      SDL_RenderGeometryRaw(renderer, t, &v0.x, stride, reinterpret_cast<const SDL_Color*>(&v0.color), stride, &v0.u,
+                            stride, static_cast<int>(batchVertices.size()), batchIndices.data(),
+                            static_cast<int>(batchIndices.size()), static_cast<int>(sizeof(int)));
+    }
     ++stats.geometryCalls;
     batchVertices.clear();
     batchIndices.clear();
   }
 
-  static bool Textured(const engine::DrawItem& item) {
-    return item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
-  }
-
-  // Draws one item as it stands (the clip rect is already set).
-  void DrawItem(const engine::DrawItem& item, const DrawList& list, SDL_BlendMode blend) {
-    SDL_Texture* t = Upload(item.texture);
-    const DrawVertex* v = list.Vertices().data() + item.firstVertex;
-    RectCopy rect;
-    if (item.vertexCount == 4 && AsRect(item.texture, v, item.indexCount, rect)) {
-      CopyRect(t, rect, blend);
-      return;
-    }
-    batchTextured = Textured(item);
+  // Draws one item as it stands.
+  void DrawItem(const engine::DrawItem& item, const DrawList& list, BlendMode blend, const SDL_Rect* clip) {
     AddTriangles(item, list);
-    SubmitTriangles(t, blend);
+    SubmitTriangles(TextureOf(item), blend, clip);
   }
 
   // The pixels of the surface an item may touch: its vertices' box within
@@ -333,7 +266,7 @@ struct GraphicsDevice::Impl {
   // An item with a stencil test or write: its colour lands only where the
   // test passes, and it writes the stencil where it passes and its own alpha
   // covers the pixel.
-  void DrawStenciled(const engine::DrawItem& item, const DrawList& list, const SDL_Rect* clip, SDL_BlendMode blend) {
+  void DrawStenciled(const engine::DrawItem& item, const DrawList& list, const SDL_Rect* clip, BlendMode blend) {
     const StencilState& st = item.stencil;
     SDL_Rect b = Footprint(item, list, clip);
     if (b.w <= 0 || b.h <= 0) return;
@@ -352,7 +285,7 @@ struct GraphicsDevice::Impl {
       // Coverage: the item drawn alone over transparent pixels leaves its alpha.
       for (int y = 0; y < b.h; ++y) std::fill_n(Row(b.y + y) + b.x, b.w, 0u);
       Unlock();
-      DrawItem(item, list, SDL_BLENDMODE_BLEND);
+      DrawItem(item, list, BlendMode::Alpha, clip);
       SDL_RenderFlush(renderer);
       Lock();
       covered.assign(n, 0);
@@ -364,7 +297,7 @@ struct GraphicsDevice::Impl {
     }
     if (st.colorWriteMask != ColorWriteMask::None) {
       Unlock();
-      DrawItem(item, list, blend);
+      DrawItem(item, list, blend, clip);
       SDL_RenderFlush(renderer);
       Lock();
       // Where the test failed the frame keeps what it had.
@@ -470,32 +403,50 @@ void GraphicsDevice::FillRect(const Rect& r, Color color) {
   SDL_RenderFillRectF(impl_->renderer, &fr);
 }
 
+namespace {
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+// Blended or added with no alpha at any corner, an item leaves every pixel as it was.
+bool LeavesPixels(const engine::DrawItem& item, const DrawList& list) {
+  if (item.stencil.enabled || (item.blend != BlendMode::Alpha && item.blend != BlendMode::Additive)) return false;
+  const DrawVertex* v = list.Vertices().data() + item.firstVertex;
+  for (int i = 0; i < item.vertexCount; ++i)
+    if (v[i].color.a != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void GraphicsDevice::Submit(const DrawList& list) {
   Impl& d = *impl_;
   SDL_Renderer* r = d.renderer;
   if (!r) return;
   const bool hasStencil = d.HasStencil();
+  // Off-screen the items go straight into the surface: what SDL has queued
+  // (the clears) lands first.
+  if (hasStencil) SDL_RenderFlush(r);
   const float h = static_cast<float>(d.height);
   std::optional<SDL_Rect> currentClip;
   bool clipKnown = false;
   auto setClip = [&](const std::optional<SDL_Rect>& c) {
-    bool same = clipKnown && c.has_value() == currentClip.has_value() &&
-                (!c || (c->x == currentClip->x && c->y == currentClip->y && c->w == currentClip->w &&
-                        c->h == currentClip->h));
-    if (same) return;
+    if (clipKnown && SameClip(c, currentClip)) return;
     SDL_RenderSetClipRect(r, c ? &*c : nullptr);
     currentClip = c;
     clipKnown = true;
   };
   // The batch being gathered: every item in it shares these.
   bool open = false;
-  SDL_Texture* batchTexture = nullptr;
-  SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
+  const Texture* batchTexture = nullptr;
+  BlendMode batchBlend = BlendMode::Alpha;
   std::optional<SDL_Rect> batchClip;
   auto flush = [&] {
     if (!open) return;
-    setClip(batchClip);
-    d.SubmitTriangles(batchTexture, batchBlend);
+    if (!hasStencil) setClip(batchClip);
+    d.SubmitTriangles(batchTexture, batchBlend, batchClip ? &*batchClip : nullptr);
     open = false;
   };
   for (const engine::DrawItem& item : list.Items()) {
@@ -508,6 +459,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
       clip = clip ? Intersect(*clip, m) : m;
     }
     if (!hasStencil && item.stencil.enabled && item.stencil.colorWriteMask == ColorWriteMask::None) continue;
+    if (LeavesPixels(item, list)) continue;
     std::optional<SDL_Rect> itemClip;
     if (clip) {
       if (clip->width <= 0 || clip->height <= 0) continue;
@@ -518,34 +470,19 @@ void GraphicsDevice::Submit(const DrawList& list) {
       if (sr.w == 0 || sr.h == 0) continue;  // nothing of it is visible
       itemClip = sr;
     }
-    SDL_BlendMode blend = ToSdl(item.blend);
     const StencilState& st = item.stencil;
     if (hasStencil && st.enabled && (st.Tests() || st.Writes() || st.colorWriteMask == ColorWriteMask::None)) {
       flush();
-      setClip(itemClip);
-      d.DrawStenciled(item, list, itemClip ? &*itemClip : nullptr, blend);
+      d.DrawStenciled(item, list, itemClip ? &*itemClip : nullptr, item.blend);
       continue;
     }
-    SDL_Texture* t = d.Upload(item.texture);
-    Impl::RectCopy rect;
-    if (d.software && item.vertexCount == 4 &&
-        d.AsRect(item.texture, list.Vertices().data() + item.firstVertex, item.indexCount, rect)) {
-      flush();
-      setClip(itemClip);
-      d.CopyRect(t, rect, blend);
-      continue;
-    }
-    const bool textured = Impl::Textured(item);
-    const bool sameClip = batchClip.has_value() == itemClip.has_value() &&
-                          (!itemClip || (batchClip->x == itemClip->x && batchClip->y == itemClip->y &&
-                                         batchClip->w == itemClip->w && batchClip->h == itemClip->h));
-    if (!(open && d.batching && batchTexture == t && d.batchTextured == textured && batchBlend == blend && sameClip)) {
+    const Texture* tex = Impl::TextureOf(item);
+    if (!(open && d.batching && batchTexture == tex && batchBlend == item.blend && SameClip(batchClip, itemClip))) {
       flush();
       open = true;
-      batchTexture = t;
-      batchBlend = blend;
+      batchTexture = tex;
+      batchBlend = item.blend;
       batchClip = itemClip;
-      d.batchTextured = textured;
     }
     d.AddTriangles(item, list);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing target: an SDL window with its renderer, or an off-screen
-// surface with SDL's software renderer. Coordinates in and out are screen
+// surface the device draws into itself (SoftwareRasterizer), with SDL's
+// software renderer for clears and reading back. Coordinates in and out are screen
 // pixels with the origin at the bottom left and y up; the device turns them
 // into SDL's top-left origin.
 #include <memory>
@@ -13,10 +14,9 @@ namespace engine {
 
 class Texture;
 
-// What the device sent to SDL since the frame was cleared.
+// What the device drew since the frame was cleared.
 struct DrawStats {
   int geometryCalls = 0;  // triangle submissions
-  int rectCopies = 0;     // quads the software renderer blitted
 };
 
 class GraphicsDevice {
@@ -44,8 +44,8 @@ class GraphicsDevice {
   // Fills a rectangle without blending (clears a camera's viewport).
   void FillRect(const Rect& r, Color color);
   // Draws every item of the list in its order. Consecutive items with one
-  // texture, blend and clip go to SDL as one submission of triangles; the
-  // software renderer blits axis-aligned quads instead, which it does faster.
+  // texture, blend and clip are one submission of triangles; items that
+  // cannot change a pixel (no alpha, blended or added) are left out.
   void Submit(const DrawList& list);
   // Off, each item is its own submission (tests compare the two).
   void SetBatching(bool on);

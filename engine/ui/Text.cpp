@@ -20,6 +20,7 @@
 namespace engine {
 
 TW_DEFINE_TYPE(Text, "engine.Text") {
+  t.Implements<ITextTarget>();
   t.Field<std::string>("text", [](const Text& x) { return x.text_; }, [](Text& x, std::string v) { x.SetText(v); });
   t.Field<std::shared_ptr<Font>>("font", [](const Text& x) { return x.font_; },
                                  [](Text& x, std::shared_ptr<Font> f) { x.SetFont(std::move(f)); });

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ITextTarget.h"
 #include "engine/core/Enum.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
@@ -25,13 +26,16 @@ class Material;
 TW_ENUM(HorizontalWrapMode, Wrap, Overflow)
 TW_ENUM(VerticalWrapMode, Truncate, Overflow)
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public ITextTarget {
   TW_TYPE(Text, Graphic)
  public:
   Text() = default;
   Text(const Text& other);
 
   const std::string& GetText() const { return text_; }
+  // A typewriter types into a text.
+  std::string GetTextValue() const override { return text_; }
+  void SetTextValue(const std::string& text) override { SetText(text); }
   void SetText(const std::string& s);
   std::shared_ptr<Font> GetFont() const { return font_; }
   void SetFont(std::shared_ptr<Font> f);

@@ -9,4 +9,6 @@ class ISlideSoundPlayer {
   virtual void Play() = 0;
   virtual void End(bool isHoldStop) = 0;
   virtual void Stop() = 0;
+  // The hold loop sounds now.
+  virtual bool IsHoldPlaying() = 0;
 };

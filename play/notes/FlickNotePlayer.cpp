@@ -2,6 +2,7 @@
 
 #include "play/loader/PlayResource.h"
 #include "play/presentation/LaneManager.h"
+#include "play/sequence/ScorePlayer.h"
 
 namespace Score::Player {
 
@@ -18,6 +19,31 @@ engine::Transform* FlickNotePlayer::FieldParent() const {
 void FlickNotePlayer::Initialize(const List& list) {
   NoteFieldPlayer::Initialize(list);
   for (const auto& flick : list) flick->UpdateWorldRect();
+}
+
+bool FlickNotePlayer::IsDirectionMatch(const Raw::Flick& flick, const JudgePointData& point) {
+  if (flick.Direction == ID::Direction4ID::Up) return point.CheckUpFlickDirection(false);
+  return point.Direction() == flick.Direction;
+}
+
+void FlickNotePlayer::OnUpdateJudge(const std::vector<JudgePointData>& points, float second) {
+  PlaySequence* sequence = PlaySequence::Ins();
+  if (!sequence || !sequence->ScorePlayer) return;
+  const std::vector<Objects::FlickNote*>& accepting = sequence->ScorePlayer->AcceptingFlickNotes;
+  // Any state of the point; a later match overwrites an earlier one.
+  for (const JudgePointData& point : points)
+    for (Objects::FlickNote* flick : accepting) {
+      const Raw::Flick* data = flick->ScoreData;
+      if (data && data->WorldRect.Contains(point.Position.Screen) && IsDirectionMatch(*data, point))
+        flick->Complete(point, second);
+    }
+  // Judged at its time, never before: completed early, with the late gap of
+  // the first frame at or after its time; completed late, with gap 0.
+  for (Objects::FlickNote* flick : accepting) {
+    if (second < flick->ScoreSecond() || !flick->IsCompleted()) continue;
+    const float gap = flick->FlickCompleteTime > flick->ScoreSecond() ? 0.0f : second - flick->ScoreSecond();
+    flick->JudgeOccurred(gap);
+  }
 }
 
 }  // namespace Score::Player

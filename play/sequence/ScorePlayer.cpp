@@ -31,7 +31,7 @@ engine::Routine ScorePlayer::PreLoad() {
   co_yield MeasureLinePlayer->PreLoad(10, 5);
   co_yield TapPlayer->PreLoad(50, 5);
   co_yield FlickPlayer->PreLoad(10, 5);
-  co_yield SlidePlayer->PreLoad(20, 30, 5);
+  co_yield SlidePlayer->PreLoad(20, 5, 30, 5);
 }
 
 void ScorePlayer::Initialize(std::shared_ptr<Score::ScoreResource> score) {

@@ -15,7 +15,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "tests/support/TestRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -36,11 +40,14 @@ std::shared_ptr<engine::Texture> Disc(Color32 c) {
   return t;
 }
 
-class Batching : public tw::test::RuntimeTest {
+class Batching : public tw::test::UiTest {
  protected:
+  Batching() {
+    width = 200;
+    height = 200;
+  }
   void SetUp() override {
-    RuntimeTest::SetUp();
-    engine::RenderSystem::Get().SetScreenSize(200, 200);
+    UiTest::SetUp();
     auto* go = GameObject::Create("Camera");
     go->transform()->SetPosition({0, 0, -10});
     auto* camera = go->AddComponent<engine::Camera>();
@@ -71,10 +78,10 @@ class Batching : public tw::test::RuntimeTest {
 };
 
 // Sorted, the items run: three red (order 0), two blue (1), one red (2), an
-// axis-aligned blue the software renderer blits (3), a vertex-coloured mesh
-// without texture (4), two red (5). Runs of one texture join; the blit and
-// every change of texture split them; each sprite overlaps the next, so the
-// order of drawing shows in the pixels, which must not change.
+// axis-aligned blue (3), a vertex-coloured mesh without texture (4), two red
+// (5). Runs of one texture join; every change of texture splits them; each
+// sprite overlaps the next, so the order of drawing shows in the pixels,
+// which must not change.
 TEST_F(Batching, RunsOfOneTextureAreOneSubmissionAndDrawTheSame) {
   struct Placed {
     bool isRed;
@@ -97,11 +104,9 @@ TEST_F(Batching, RunsOfOneTextureAreOneSubmissionAndDrawTheSame) {
   mesh.SetTriangles({0, 1, 2});
 
   auto alone = Draw(false);
-  EXPECT_EQ(stats.geometryCalls, 9);  // eight rotated sprites and the mesh
-  EXPECT_EQ(stats.rectCopies, 1);
+  EXPECT_EQ(stats.geometryCalls, 10);  // nine sprites and the mesh
   auto batched = Draw(true);
-  EXPECT_EQ(stats.geometryCalls, 5);  // red x3, blue x2, red, mesh, red x2
-  EXPECT_EQ(stats.rectCopies, 1);
+  EXPECT_EQ(stats.geometryCalls, 6);  // red x3, blue x2, red, blue, mesh, red x2
   ASSERT_EQ(batched->Width(), alone->Width());
   EXPECT_EQ(batched->Pixels(), alone->Pixels()) << "batching changed what was drawn";
 }
@@ -122,6 +127,31 @@ TEST_F(Batching, ADifferentBlendSplitsARun) {
   batched = Draw(true);
   EXPECT_EQ(stats.geometryCalls, 3);
   EXPECT_EQ(batched->Pixels(), alone->Pixels());
+}
+
+// Images of one sprite inside a mask and outside it: the mask's clip splits
+// the run, and what lies outside the mask stays unclipped.
+TEST_F(Batching, AMaskClipSplitsARun) {
+  auto* canvas = MakeCanvas();
+  auto image = [&](engine::Transform* parent, engine::Vector2 at, float degrees) {
+    auto* i = MakeImage("Image", parent, at, {60, 60}, {1, 1, 1, 1});
+    i->SetSprite(red);
+    i->transform()->SetEulerAngles({0, 0, degrees});
+  };
+  image(canvas->transform(), {-50, 0}, 10);
+  auto* mask = MakeRect("Mask", canvas->transform(), {10, 10}, {70, 70});
+  mask->gameObject()->AddComponent<engine::RectMask2D>();
+  image(mask, {-20, -20}, 25);
+  image(mask, {25, 20}, 40);
+  image(canvas->transform(), {40, -40}, 55);
+  auto alone = Draw(false);
+  EXPECT_EQ(stats.geometryCalls, 4);
+  auto batched = Draw(true);
+  EXPECT_EQ(stats.geometryCalls, 3);  // before, the two masked, after
+  EXPECT_EQ(batched->Pixels(), alone->Pixels());
+  // A masked image's corner past the mask's edge is not drawn; the unmasked one's is.
+  EXPECT_EQ(PixelAt(*batched, 100 + 10 + 36, 100 + 10 + 21).r, 0);
+  EXPECT_GT(PixelAt(*batched, 100 - 50, 100).r, 200);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ namespace tw::test {
 TW_DEFINE_TYPE(FakeSequence, "test.flow.FakeSequence") {}
 TW_STAND_IN_SEQUENCE(FakeTitle, "test.flow.FakeTitle", "TitleSequence")
 TW_STAND_IN_SEQUENCE(FakeHome, "test.flow.FakeHome", "HomeScene.HomeSequence")
-TW_FAKE_SEQUENCE(FakeSongSelect, "SongSelectSequence")
+TW_STAND_IN_SEQUENCE(FakeSongSelect, "test.flow.FakeSongSelect", "SongSelectSequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
 TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
 TW_FAKE_SEQUENCE(FakeShop, "ShopScene.ShopSequence")
@@ -63,7 +63,7 @@ namespace {
 const char* const kScenes[][2] = {
     {"00_Root", "RootSequence"},          {"01_Logo", "LogoScene.LogoSequence"},
     {"02_Title", "test.flow.FakeTitle"},  {"03_Home", "test.flow.FakeHome"},
-    {"04_SongSelect", "SongSelectSequence"}, {"05_Play", "PlaySequence"},
+    {"04_SongSelect", "test.flow.FakeSongSelect"}, {"05_Play", "PlaySequence"},
     {"06_Result", "ResultScene.ResultSequence"}, {"07_Map", "MapScene.MapSequence"},
     {"08_Shop", "ShopScene.ShopSequence"},
 };

@@ -21,9 +21,11 @@ struct ChartText {
     ++tapCount;
     return *this;
   }
-  ChartText& Flick(int grid, int lane = 0) {
+  // A flick; direction 0 Left, 1 Up, 2 Right, 3 Down.
+  ChartText& Flick(int grid, int lane = 0, int direction = 1) {
     flicks.push_back("{\"_grid\":" + std::to_string(grid) + ",\"_startPos\":0,\"_width\":216,\"_laneID\":" +
-                     std::to_string(lane) + ",\"Direction\":{\"Value\":1},\"AnimType\":0,\"AnimGrid\":0}");
+                     std::to_string(lane) + ",\"Direction\":{\"Value\":" + std::to_string(direction) +
+                     "},\"AnimType\":0,\"AnimGrid\":0}");
     ++flickCount;
     return *this;
   }
@@ -37,6 +39,24 @@ struct ChartText {
                      "{\"_grid\":" + std::to_string(length) +
                      ",\"_startPos\":324,\"_width\":216,\"_laneID\":1,\"ObjectType\":1}],\"_judgeList\":[" + judges + "]}");
     slideJudges += n;
+    return *this;
+  }
+  // A slide through the given vertices (grid relative to the slide, start,
+  // lane, kind: 0 tap, 1 joint, 2 ex-tap, ...; width 216) with the given
+  // judge points (grids relative to the slide).
+  struct Vertex {
+    int grid, start, lane, kind;
+  };
+  ChartText& SlideThrough(int grid, const std::vector<Vertex>& vertices, const std::vector<int>& judgeGrids) {
+    std::string list, judges;
+    for (const Vertex& v : vertices)
+      list += (list.empty() ? "" : ",") + std::string("{\"_grid\":") + std::to_string(v.grid) +
+              ",\"_startPos\":" + std::to_string(v.start) + ",\"_width\":216,\"_laneID\":" + std::to_string(v.lane) +
+              ",\"ObjectType\":" + std::to_string(v.kind) + "}";
+    for (int g : judgeGrids) judges += (judges.empty() ? "" : ",") + std::string("{\"_grid\":") + std::to_string(g) + "}";
+    slides.push_back("{\"_grid\":" + std::to_string(grid) + ",\"_vertexList\":[" + list + "],\"_judgeList\":[" +
+                     judges + "]}");
+    slideJudges += static_cast<int>(judgeGrids.size());
     return *this;
   }
   ChartText& MeasureLine(int grid) {

@@ -1,6 +1,8 @@
 #include "tests/play/support/NoteFieldTest.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "flow/scene/SceneResources.h"
@@ -13,6 +15,7 @@
 #include "play/notes/FlickNotePlayer.h"
 #include "play/notes/MeasureLinePlayer.h"
 #include "play/notes/SlideNotePlayer.h"
+#include "play/notes/SlideNoteVertex.h"
 #include "play/notes/TapNotePlayer.h"
 #include "play/score/ScoreIO.h"
 
@@ -74,6 +77,11 @@ void NoteFieldTest::SetUp() {
   flickNote->_baseRenderer = Body(flick);
   engine::GameObject* slide = engine::GameObject::Create("SlideNote", templates->transform());
   auto* slideNote = slide->AddComponent<Score::Objects::SlideNote>();
+  slideNote->_meshFilter = slide->AddComponent<engine::MeshFilter>();
+  slideNote->_renderer = slide->AddComponent<engine::MeshRenderer>();
+  engine::GameObject* vertex = engine::GameObject::Create("SlideNoteVertex", templates->transform());
+  auto* slideVertex = vertex->AddComponent<Score::Objects::SlideNoteVertex>();
+  slideVertex->BaseRenderer = Body(vertex);
   engine::GameObject* line = engine::GameObject::Create("MeasureLine", templates->transform());
   auto* measureLine = line->AddComponent<Score::Objects::MeasureLine>();
   measureLine->_downRenderer = Body(line);
@@ -82,6 +90,7 @@ void NoteFieldTest::SetUp() {
   player.TapPlayer->OriginalObject = tapTemplate;
   player.FlickPlayer->OriginalObject = flickNote;
   player.SlidePlayer->OriginalObject = slideNote;
+  player.SlidePlayer->VertexOriginalObject = slideVertex;
   player.MeasureLinePlayer->OriginalObject = measureLine;
   for (engine::Ptr<engine::Transform>* parent :
        {&player.TapPlayer->ParentObject, &player.FlickPlayer->ParentObject, &player.SlidePlayer->ParentObject,

@@ -1,0 +1,154 @@
+// The off-screen device's rasteriser: which pixels a triangle covers, how
+// each blend mode mixes, how textures are sampled.
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+using engine::BlendMode;
+using engine::Color32;
+using engine::RasterVertex;
+using engine::SoftwareRasterizer;
+
+std::uint32_t Pack(Color32 c) {
+  return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
+         static_cast<std::uint32_t>(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
+}
+Color32 Unpack(std::uint32_t p) {
+  return {static_cast<unsigned char>(p & 255), static_cast<unsigned char>((p >> 8) & 255),
+          static_cast<unsigned char>((p >> 16) & 255), static_cast<unsigned char>(p >> 24)};
+}
+
+struct Frame {
+  Frame(int w, int h, Color32 fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), Pack(fill)) {}
+  Color32 At(int x, int y) const { return Unpack(pixels[static_cast<size_t>(y * width + x)]); }
+  SoftwareRasterizer Rasterizer() { return SoftwareRasterizer(pixels.data(), width, width, height); }
+  int width, height;
+  std::vector<std::uint32_t> pixels;
+};
+
+// A quad from (x0, y0) to (x1, y1) as two triangles sharing a diagonal.
+void Quad(SoftwareRasterizer& r, const engine::Texture* tex, BlendMode blend, float x0, float y0, float x1, float y1,
+          Color32 c, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+  RasterVertex v[4] = {{x0, y0, c, u0, v0}, {x1, y0, c, u1, v0}, {x1, y1, c, u1, v1}, {x0, y1, c, u0, v1}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  r.DrawTriangles(tex, blend, v, idx, 6);
+}
+
+// Half-transparent white over black: a pixel blended twice would show
+// brighter, one left out darker. Quads meet along shared edges too.
+TEST(SoftwareRasterizer, EveryPixelCentreInsideIsDrawnOnce) {
+  Frame f(16, 16, {0, 0, 0, 255});
+  auto r = f.Rasterizer();
+  Quad(r, nullptr, BlendMode::Alpha, 2.5f, 1.25f, 9.5f, 7.75f, {255, 255, 255, 128});
+  Quad(r, nullptr, BlendMode::Alpha, 9.5f, 1.25f, 13.0f, 7.75f, {255, 255, 255, 128});
+  // A triangle with a slanted edge shared with its neighbour.
+  RasterVertex v[4] = {{1, 9, {255, 255, 255, 128}}, {15, 10, {255, 255, 255, 128}},
+                       {3, 15, {255, 255, 255, 128}}, {14, 15.5f, {255, 255, 255, 128}}};
+  int idx[6] = {0, 1, 2, 2, 1, 3};
+  r.DrawTriangles(nullptr, BlendMode::Alpha, v, idx, 6);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inQuads = x >= 2 && x <= 12 && y >= 1 && y <= 7;
+      const unsigned char got = f.At(x, y).r;
+      if (y < 8) {
+        EXPECT_EQ(got, inQuads ? 128 : 0) << x << "," << y;
+      } else {
+        EXPECT_TRUE(got == 0 || got == 128) << x << "," << y << " drawn twice";
+      }
+    }
+  EXPECT_EQ(f.At(8, 12).r, 128);  // on the shared slanted edge's middle
+}
+
+TEST(SoftwareRasterizer, BlendModesMixAsSdlDoes) {
+  const Color32 dst{200, 100, 40, 160}, src{60, 220, 255, 64};
+  struct Case {
+    BlendMode blend;
+    Color32 want;
+  } cases[] = {
+      // r = 60 * 64 / 255 + 200 * 191 / 255, alpha = 64 + 160 * 191 / 255
+      {BlendMode::Alpha, {165, 130, 94, 184}},
+      // rgb + src * alpha, alpha kept, at most 255
+      {BlendMode::Additive, {215, 155, 104, 160}},
+      // rgb * src, alpha kept
+      {BlendMode::Multiply, {47, 86, 40, 160}},
+      {BlendMode::Opaque, src},
+  };
+  for (const Case& c : cases) {
+    Frame f(4, 4, dst);
+    auto r = f.Rasterizer();
+    Quad(r, nullptr, c.blend, 0, 0, 4, 4, src);
+    EXPECT_EQ(f.At(1, 1), c.want) << engine::EnumName(c.blend);
+  }
+}
+
+TEST(SoftwareRasterizer, ClipKeepsPixelsOutside) {
+  Frame f(8, 8, {0, 0, 0, 255});
+  auto r = f.Rasterizer();
+  engine::PixelRect clip{2, 3, 3, 2};
+  r.SetClip(&clip);
+  Quad(r, nullptr, BlendMode::Opaque, -10, -10, 20, 20, {255, 0, 0, 255});
+  int drawn = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) drawn += f.At(x, y).r == 255 ? 1 : 0;
+  EXPECT_EQ(drawn, 6);
+  EXPECT_EQ(f.At(2, 3).r, 255);
+  EXPECT_EQ(f.At(4, 4).r, 255);
+  EXPECT_EQ(f.At(5, 4).r, 0);
+}
+
+// A texture drawn texel for pixel shows its texels exactly, through the
+// bilinear filter's fast inner path and its clamped edges alike, tinted or
+// not; between two texels the filter mixes them.
+TEST(SoftwareRasterizer, TexturesSampleTheirTexels) {
+  engine::Texture tex(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x)
+      tex.SetPixel(x, y, {static_cast<unsigned char>(30 * x), static_cast<unsigned char>(60 * y), 90, 255});
+  for (engine::FilterMode mode : {engine::FilterMode::Bilinear, engine::FilterMode::Point}) {
+    tex.filterMode = mode;
+    for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 255, 255}}) {
+      Frame f(10, 6, {0, 0, 0, 255});
+      auto r = f.Rasterizer();
+      Quad(r, &tex, BlendMode::Alpha, 1, 1, 9, 5, tint);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+          Color32 want = tex.GetPixel(x, y);
+          if (tint.g != 255) want.g = static_cast<unsigned char>((want.g * 128 + 127) / 255);
+          EXPECT_EQ(f.At(x + 1, y + 1), want) << engine::EnumName(mode) << " " << x << "," << y;
+        }
+      EXPECT_EQ(f.At(0, 0), (Color32{0, 0, 0, 255}));
+    }
+  }
+  // Two texels stretched over four pixels, bilinear: the middle pixels mix.
+  engine::Texture pair(2, 1);
+  pair.SetPixel(0, 0, {0, 0, 0, 255});
+  pair.SetPixel(1, 0, {200, 200, 200, 255});
+  Frame f(4, 1, {0, 0, 0, 255});
+  auto r = f.Rasterizer();
+  Quad(r, &pair, BlendMode::Alpha, 0, 0, 4, 1, {255, 255, 255, 255});
+  EXPECT_EQ(f.At(0, 0).r, 0);
+  EXPECT_EQ(f.At(1, 0).r, 50);
+  EXPECT_EQ(f.At(2, 0).r, 150);
+  EXPECT_EQ(f.At(3, 0).r, 200);
+}
+
+// Texels of partial alpha blend through the fast path as through the scalar one.
+TEST(SoftwareRasterizer, TranslucentTexelsBlendOverTheFrame) {
+  engine::Texture tex(6, 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) tex.SetPixel(x, y, {255, 0, 0, 64});
+  Frame f(8, 8, {0, 0, 200, 255});
+  auto r = f.Rasterizer();
+  Quad(r, &tex, BlendMode::Alpha, 1, 1, 7, 7, {255, 255, 255, 255});
+  const Color32 want{64, 0, 150, 255};  // 255 * 64 / 255, 200 * 191 / 255, 64 + 255 * 191 / 255
+  for (int y = 1; y < 7; ++y)
+    for (int x = 1; x < 7; ++x) EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+}
+
+}  // namespace
