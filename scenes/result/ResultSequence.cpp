@@ -40,10 +40,10 @@
 #include "save/result/ScoreResult.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
+#include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/common/ScenesDebugFlags.h"
 #include "scenes/result/ActorInfoLine.h"
 #include "scenes/result/ActorInfoObject.h"
-#include "scenes/result/IResultLevelUpDialog.h"
 
 namespace ResultScene {
 
@@ -211,17 +211,15 @@ engine::Routine ResultSequence::OpenLevelUpDialog(ID::ActorID actor, int beforeL
   IDialog* dialog = DialogManager::IsExist()
                         ? DialogManager::Ins()->CreateDialog(ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue(), -1)
                         : nullptr;
-  if (!dialog) {
-    // The level-up dialog has no template yet: the bars alone show the new level.
-    engine::Log::Info("ResultSequence: no level-up dialog; " + actor.EnumName() + " reached level index " +
-                      std::to_string(afterLevel));
-    co_return;
-  }
-  auto* levelUp = FindInterface<IResultLevelUpDialog>(dialog->gameObject());
+  auto* levelUp = dialog ? dynamic_cast<LevelUp::LevelUpDialog*>(dialog) : nullptr;
   if (!levelUp) {
-    engine::Log::Error("ResultSequence: the LevelUp dialog does not take a level-up (IResultLevelUpDialog)");
-    DialogManager::Ins()->RemoveDialog(dialog);
-    engine::Object::Destroy(dialog->gameObject());
+    // Without its dialog the bars alone show the new level.
+    engine::Log::Error("ResultSequence: the LevelUp dialog could not be opened; " + actor.EnumName() +
+                       " reached level index " + std::to_string(afterLevel));
+    if (dialog) {
+      DialogManager::Ins()->RemoveDialog(dialog);
+      engine::Object::Destroy(dialog->gameObject());
+    }
     co_return;
   }
   levelUp->Initialize(actor, beforeLevel, afterLevel);

@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Layout.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/dialog/CommonDialog.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SceneResultInfo.h"
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/TWButton.h"
-#include "masterdata/ids/CommonDialogID.h"
 #include "masterdata/ids/JudgeID.h"
 #include "masterdata/ids/OrdealID.h"
 #include "masterdata/ids/TpBonusID.h"
@@ -30,36 +27,16 @@
 #include "save/result/ResultFiles.h"
 #include "save/result/ScoreResult.h"
 #include "save/userdata/UserData.h"
+#include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/result/ActorInfoLine.h"
 #include "scenes/result/ActorInfoObject.h"
-#include "scenes/result/IResultLevelUpDialog.h"
 #include "scenes/result/ResultInfoObject.h"
 #include "scenes/result/ResultSequence.h"
 #include "scenes/result/SongInfoObject.h"
 #include "scenes/result/TPInfoLine.h"
 #include "scenes/result/TPInfoObject.h"
 #include "tests/support/GameTest.h"
-
-// A stand-in of the level-up dialog: it opens and closes as the small common
-// dialogs do and records what the result asked of it.
-class ResultTestLevelUpDialog : public CommonDialog, public IResultLevelUpDialog {
-  TW_TYPE(ResultTestLevelUpDialog, CommonDialog)
- public:
-  void Initialize(ID::ActorID actor, std::int32_t beforeLevel, std::int32_t afterLevel) override {
-    asked.push_back({actor, beforeLevel, afterLevel});
-  }
-  void Close() { SetExitCodeClose(1); }
-  struct Asked {
-    ID::ActorID actor;
-    std::int32_t before, after;
-  };
-  static inline std::vector<Asked> asked;
-};
-TW_DEFINE_TYPE(ResultTestLevelUpDialog, "ResultTestLevelUpDialog") {
-  t.Implements<IDialog>();
-  t.Implements<IResultLevelUpDialog>();
-}
 
 namespace {
 
@@ -212,15 +189,7 @@ TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
   // Half way to level 2 (100 points) before a clear that gives 70.
   actor.MainStatus()->AddExp(50);
   actor.MainStatus()->Save();
-  std::string error;
-  DialogManager::Ins()->DialogOriginals.resize(9);
-  DialogManager::Ins()->DialogOriginals[ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue()] =
-      engine::Layout::Parse(R"({"name": "LevelUpStandIn", "transform": {"type": "RectTransform",
-          "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-          "components": [{"type": "engine.CanvasGroup"}, {"type": "ResultTestLevelUpDialog"}]})",
-                            error);
-  ASSERT_TRUE(DialogManager::Ins()->DialogOriginals[4]) << error;
-  ResultTestLevelUpDialog::asked.clear();
+
   const auto* bars = static_cast<const ResultScene::ActorInfoObject*>(nullptr);
   std::vector<float> fills;
   SceneResources& resources = *SceneResources::Ins();
@@ -240,23 +209,21 @@ TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
   EXPECT_EQ(TextOf(main.LevelText), "Lv.01");
   // Sampled every frame until the level-up dialog opens, which the sequence waits for.
   auto sample = [&] { fills.push_back(main.Fill()); };
+  LevelUp::LevelUpDialog* dialog = nullptr;
   ASSERT_TRUE(StepUntil(
       [&] {
         sample();
-        return !ResultTestLevelUpDialog::asked.empty();
+        dialog = engine::FindObjectOfType<LevelUp::LevelUpDialog>();
+        return dialog && dialog->IsTransitionable();
       },
       60 * 20));
-  ASSERT_EQ(ResultTestLevelUpDialog::asked.size(), 1u) << "only the main character rose";
-  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].actor, actor.MainID);
-  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].before, 0);
-  EXPECT_EQ(ResultTestLevelUpDialog::asked[0].after, 1);
   EXPECT_FLOAT_EQ(main.Fill(), 1.0f) << "filled to the end of the old level first";
+  SaveScreenshot("result-level-up");
   Step(120);
   EXPECT_EQ(sequence->State(), State::Display) << "waiting for the dialog";
   EXPECT_EQ(TextOf(main.LevelText), "Lv.01");
-  auto* dialog = engine::FindObjectOfType<ResultTestLevelUpDialog>();
-  ASSERT_TRUE(dialog);
-  dialog->Close();
+  ASSERT_TRUE(dialog->CloseButton);
+  TapControl(dialog->CloseButton.Get());
   ASSERT_TRUE(StepUntil(
       [&] {
         sample();
