@@ -9,6 +9,7 @@
 #include "flow/audio/SystemVoice.h"
 #include "flow/audio/VoiceVolumeSource.h"
 #include "flow/dialog/DialogSounds.h"
+#include "flow/scene/SelectedActors.h"
 #include "flow/scene/SequenceManager.h"
 #include "flow/startup/FlowStartup.h"
 #include "flow/startup/StartupSteps.h"
@@ -18,6 +19,7 @@
 #include "play/note/NoteSound.h"
 #include "play/rating/RatingManager.h"
 #include "save/SaveHooks.h"
+#include "save/actor/ActorData.h"
 #include "save/online/AnalyticsUtil.h"
 #include "save/online/RemoteConfigManager.h"
 #include "save/result/ResultFiles.h"
@@ -28,7 +30,8 @@
 namespace {
 
 // The save layer's links to the layers above it: the rating formulas and the
-// saved best results the rating reads, the navigator voice's sheet and volume.
+// saved best results the rating reads, the navigator voice's sheet and volume,
+// the chosen characters the scenes show.
 void InstallSaveLayer() {
   UserDatas::SaveHooks::Install();
   UserDatas::ResultRating::Install(
@@ -50,6 +53,14 @@ void InstallSaveLayer() {
     UserDatas::ConfigData* config = UserData::Config();
     return config ? config->Game.VoiceVolume : 1.0f;
   });
+  SelectedActors::MainLookup = [] {
+    const UserDatas::ActorData* actor = UserData::Actor();
+    return actor ? actor->MainID : ID::ActorID(ID::ActorID::Marbelle);
+  };
+  SelectedActors::PartnerLookup = [] {
+    const UserDatas::ActorData* actor = UserData::Actor();
+    return actor ? actor->PartnerID : ID::ActorID(ID::ActorID::Pelwyn);
+  };
   RemoteConfigManager::Ins();
 }
 
@@ -111,6 +122,8 @@ void Uninstall() {
   RatingManager::SetResultLookup(nullptr);
   UserDataManager::SetSystemVoiceLoader(nullptr);
   Sound::VoiceVolumeSource::SetLookup(nullptr);
+  SelectedActors::MainLookup = nullptr;
+  SelectedActors::PartnerLookup = nullptr;
   SequenceManager::SetLoaderInstance(SequenceManager::eState::Play, nullptr);
   NoteSound::SetPlayer({});
   PlayConfig::SetLookup(nullptr);

@@ -1,5 +1,7 @@
 // tarnwick: the game executable.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/UserDataFolder.h"
@@ -24,6 +27,13 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   std::vector<int> screenshotFrames;
+  // Scripted touches: a finger down at the frame and up the frame after, at
+  // screen pixels from the top-left.
+  struct Tap {
+    int frame;
+    float x, y;
+  };
+  std::vector<Tap> taps;
 };
 
 void Usage() {
@@ -34,7 +44,8 @@ void Usage() {
       "  --content DIR            read content from DIR (default: the build's content/)\n"
       "  --data DIR               keep saves and preferences in DIR\n"
       "  --screenshot PATH        write a PNG of the last frame (or of each listed frame)\n"
-      "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n");
+      "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n"
+      "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -65,6 +76,14 @@ bool Parse(int argc, char** argv, Options& o) {
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
+    } else if (a == "--tap" && value(v)) {
+      Options::Tap tap{};
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail) != 3 || tap.frame < 1) {
+        std::fprintf(stderr, "tarnwick: --tap takes FRAME:X,Y with a frame from 1, not '%s'\n", v.c_str());
+        return false;
+      }
+      o.taps.push_back(tap);
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -121,6 +140,25 @@ int main(int argc, char** argv) {
       if (f < 1 || (options.frames >= 0 && f > options.frames))
         engine::Log::Warning("tarnwick: frame " + std::to_string(f) + " is not run; it gets no screenshot");
       render.CaptureAtFrame(startFrames + f, FramePath(path, f));
+    }
+  }
+
+  // Taps count frames from here, as the screenshots do; the script's first
+  // events arrive at the next frame's poll.
+  std::unique_ptr<engine::InputScript> script;
+  if (!options.taps.empty()) {
+    std::sort(options.taps.begin(), options.taps.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    script = std::make_unique<engine::InputScript>();
+    const float height = static_cast<float>(render.ScreenHeight());
+    int at = 1;
+    for (const Options::Tap& tap : options.taps) {
+      if (tap.frame < at) {
+        engine::Log::Warning("tarnwick: the tap at frame " + std::to_string(tap.frame) + " comes before the last one ends");
+        continue;
+      }
+      const engine::Vector2 point{tap.x, height - tap.y};
+      script->Wait(tap.frame - at).Down(0, point).Wait().Up(0, point);
+      at = tap.frame + 1;
     }
   }
 

@@ -160,13 +160,13 @@ void ConvDirection_InsertIllust::Update() {
   IsProceedTouch = false;
 }
 
-engine::Routine ConvDirection_InsertIllust::HoldOnAutoRemark() {
+float ConvDirection_InsertIllust::HoldSecond() const {
   const DirectionLink::Data* d = link_ ? link_->GetLastData(RemarkIndex) : nullptr;
-  if (!d || !dialog_ || !dialog_->Info) co_return;
+  if (!d || !dialog_ || !dialog_->Info) return 0;
   const auto& remarks = dialog_->Info->Infos;
-  if (d->RemarkIndex < 0 || d->RemarkIndex >= static_cast<int>(remarks.size())) co_return;
+  if (d->RemarkIndex < 0 || d->RemarkIndex >= static_cast<int>(remarks.size())) return 0;
   const float autoSkip = remarks[static_cast<std::size_t>(d->RemarkIndex)].AutoSkipSecond;
-  if (autoSkip > 1) co_yield Yield::Wait(autoSkip - 1);
+  return autoSkip > 1 ? autoSkip - 1 : 0;
 }
 
 engine::Routine ConvDirection_InsertIllust::ExecuteIn() {
@@ -174,7 +174,7 @@ engine::Routine ConvDirection_InsertIllust::ExecuteIn() {
   const float inTime = InTime;
   auto fadeIn = [this, inTime](float elapsed) { SetAlpha(elapsed / inTime); };
   co_yield Yield::ExecSecond(inTime, fadeIn);
-  co_yield HoldOnAutoRemark();
+  if (const float hold = HoldSecond(); hold > 0) co_yield Yield::Wait(hold);
   GoNext(EventType == eEventType::In ? eState::Done : eState::Display);
 }
 
@@ -189,7 +189,7 @@ engine::Routine ConvDirection_InsertIllust::ExecuteOut() {
   const float outTime = OutTime;
   auto fadeOut = [this, outTime](float elapsed) { SetAlpha(1 - elapsed / outTime); };
   co_yield Yield::ExecSecond(outTime, fadeOut);
-  co_yield HoldOnAutoRemark();
+  if (const float hold = HoldSecond(); hold > 0) co_yield Yield::Wait(hold);
   GoNext(eState::Done);
 }
 

@@ -89,8 +89,8 @@ class ConvDirection_InsertIllust : public StateMonoBehavior<ConvDirection_Insert
  private:
   void SetAlpha(float alpha);
   void Show(bool on);
-  // The wait after a fade on an automatic remark of a range.
-  engine::Routine HoldOnAutoRemark();
+  // The wait after a fade when the range's remark in force is automatic.
+  float HoldSecond() const;
 
   ConversationDialog* dialog_ = nullptr;
   const Conversation::RemarkInfo* remark_ = nullptr;

@@ -14,9 +14,9 @@ struct Paragraph {
 };
 
 std::string Trim(const std::string& s) {
-  const auto a = s.find_first_not_of(" \t\r");
+  const auto a = s.find_first_not_of(" \t\r\n");
   if (a == std::string::npos) return {};
-  const auto b = s.find_last_not_of(" \t\r");
+  const auto b = s.find_last_not_of(" \t\r\n");
   return s.substr(a, b - a + 1);
 }
 

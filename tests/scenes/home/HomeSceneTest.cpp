@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/audio/Playback.h"
+#include "flow/dialog/WaitingFilter.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "framework/ui/AnimButton.h"
@@ -14,6 +15,7 @@
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
+#include "scenes/common/ScenesDebugFlags.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/home/PictureArea.h"
 #include "scenes/title/TitleSequence.h"
@@ -111,6 +113,62 @@ TEST_F(HomeScene_, TouchingACharacterPlaysOneLineAtATime) {
   TapControl(home->PartnerActorButton.Get());
   EXPECT_EQ(home->LastVoicePlayback.Id(), first.Id()) << "a line is never interrupted or overlapped";
   EXPECT_EQ(home->State(), HomeSequence::eState::Display);
+}
+
+TEST_F(HomeScene_, OnlyMarbelleAndPelwynHaveLines) {
+  HomeSequence* home = FromTitle();
+  ASSERT_TRUE(home);
+  home->PlayHomeVoice(ID::ActorID::Rondel);
+  EXPECT_EQ(home->LastVoicePlayback.GetStatus(), engine::PlaybackStatus::Stop) << "no line was started";
+  home->PlayHomeVoice(ID::ActorID::Pelwyn);
+  EXPECT_NE(home->LastVoicePlayback.GetStatus(), engine::PlaybackStatus::Stop);
+}
+
+// New characters chosen while home is shown: their pictures load under the
+// waiting overlay, which stays at least two seconds; unchanged ones show no overlay.
+TEST_F(HomeScene_, NewCharactersLoadTheirPicturesUnderTheOverlay) {
+  HomeSequence* home = FromTitle();
+  ASSERT_TRUE(home);
+  WaitingFilter* filter = WaitingFilter::Ins();
+  ASSERT_TRUE(filter);
+  home->StartCoroutine(home->ExecuteLoadPictures());
+  EXPECT_TRUE(filter->WaitingList.empty()) << "the same characters: no overlay";
+
+  UserData::Actor()->SetMainID(ID::ActorID::Pelwyn, false);  // the partner becomes Marbelle
+  ASSERT_TRUE(home->IsNeedPictureResourceLoading());
+  bool ended = false;
+  home->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
+    co_yield home->ExecuteLoadPictures();
+    ended = true;
+  }));
+  int frames = 0, shown = 0;
+  while (!ended && frames < 600) {
+    Step();
+    ++frames;
+    if (!filter->WaitingList.empty()) ++shown;
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_GE(shown, 118) << "the overlay stays at least two seconds";
+  EXPECT_EQ(home->MainPicture->ActorID, ID::ActorID::Pelwyn);
+  EXPECT_EQ(home->PartnerPicture->ActorID, ID::ActorID::Marbelle);
+  EXPECT_FALSE(home->IsNeedPictureResourceLoading());
+}
+
+// In event mode the shop and the world map stay shut and the characters say nothing.
+TEST_F(HomeScene_, EventModeShutsTheShopTheMapAndTheVoices) {
+  const ScenesDebugFlags::FlagReader installed = ScenesDebugFlags::EventModeReader;
+  ScenesDebugFlags::EventModeReader = +[] { return true; };
+  HomeSequence* home = FromTitle();
+  if (home) {
+    EXPECT_FALSE(TitleSequence::Ins()) << "the title is gone";
+    EXPECT_FALSE(home->ShopButton->IsInteractable());
+    EXPECT_FALSE(home->MapButton->IsInteractable());
+    EXPECT_TRUE(home->MusicButton->IsInteractable());
+    TapControl(home->MainActorButton.Get());
+    EXPECT_EQ(home->LastVoicePlayback.GetStatus(), engine::PlaybackStatus::Stop);
+  }
+  ScenesDebugFlags::EventModeReader = installed;
+  ASSERT_TRUE(home);
 }
 
 }  // namespace

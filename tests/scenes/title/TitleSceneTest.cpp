@@ -21,6 +21,7 @@
 #include "save/cloud/CloudSyncDialog.h"
 #include "save/userdata/UserData.h"
 #include "scenes/characters/ActorIconImage.h"
+#include "scenes/common/ScenesDebugFlags.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/title/RightInfoDialog.h"
 #include "scenes/title/RightInfoLine.h"
@@ -227,6 +228,24 @@ TEST_F(TitleScene, TheCloudButtonOpensTheAccountScreen) {
   EXPECT_EQ(title->CloudSyncDialog(), dialog) << "one account screen at a time";
   Step(60);
   SaveScreenshot("title-cloud");
+}
+
+TEST_F(TitleScene, EventModeHidesItsObjects) {
+  // The title that is shown was made outside event mode; a new one is made inside it.
+  TitleSequence* shown = Title();
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(shown->EventHideObjects.empty());
+  for (const auto& object : shown->EventHideObjects) EXPECT_TRUE(object->ActiveSelf());
+  const ScenesDebugFlags::FlagReader installed = ScenesDebugFlags::EventModeReader;
+  ScenesDebugFlags::EventModeReader = +[] { return true; };
+  const bool opened = OpenScene(SequenceManager::eState::Title);
+  TitleSequence* title = TitleSequence::Ins();
+  if (opened && title) {
+    for (const auto& object : title->EventHideObjects) EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(title->CloudButton->gameObject()->ActiveSelf());
+  }
+  ScenesDebugFlags::EventModeReader = installed;
+  ASSERT_TRUE(opened);
 }
 
 }  // namespace

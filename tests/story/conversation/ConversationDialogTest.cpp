@@ -1,113 +1,13 @@
-// The conversation dialog as the game shows it: the root scene's dialog
-// manager makes it from its template, a demo script with its pictures,
-// voices and illustrations loaded as the map loads them, and scripted taps
-// at the controls' screen centres.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <set>
-#include <string>
-
-#include "catalogue/pictures/PictureInfo.h"
-#include "engine/anim/Typewriter.h"
-#include "engine/audio/SoundPlayer.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
-#include "flow/cache/AssetsCache.h"
-#include "flow/dialog/DialogManager.h"
-#include "flow/dialog/YesNoDialog.h"
-#include "framework/ui/TWButton.h"
-#include "masterdata/ids/CommonDialogID.h"
-#include "masterdata/ids/ConversationID.h"
-#include "masterdata/ids/PersonID.h"
-#include "scenes/characters/PictureClipImage.h"
-#include "story/conversation/ConvDirection_InsertIllust.h"
-#include "story/conversation/ConversationDialog.h"
-#include "story/conversation/ConversationInfo.h"
-#include "story/conversation/ConversationPicture.h"
-#include "story/conversation/ConversationTextArea.h"
-#include "tests/support/GameTest.h"
+// A demo conversation played to its end by taps, with its screenshots.
+#include "tests/story/conversation/ConversationDialogFixture.h"
 
 namespace {
 
+using tw::test::ConversationDialogTest;
+using tw::test::ConvState;
+using tw::test::IllustState;
 using Conversation::ConvDirection_InsertIllust;
 using Conversation::ConversationDialog;
-using Conversation::ConversationInfo;
-using S = ConversationDialog::eState;
-using IllustState = ConvDirection_InsertIllust::eState;
-
-class ConversationDialogTest : public tw::test::GameTest {
- protected:
-  // What the map's resources load before a conversation: the script, its
-  // further assets (the illustrations, as textures), every picture's sprites
-  // and every speaker's voice sheet.
-  std::shared_ptr<ConversationInfo> LoadScript(ID::ConversationID id) {
-    std::shared_ptr<ConversationInfo> script;
-    auto* host = SequenceManager::Ins();
-    host->StartCoroutine(AssetsCache::LoadWait<ConversationInfo>({id.Address()}));
-    EXPECT_TRUE(StepUntil([&] { return AssetsCache::Get<ConversationInfo>(id.Address()) != nullptr; }, 30));
-    script = AssetsCache::Get<ConversationInfo>(id.Address());
-    if (!script) return nullptr;
-    bool texturesDone = false;
-    host->StartCoroutine(AssetsCache::LoadWait<engine::Texture>(script->AdditionalAssets, [&] { texturesDone = true; }));
-    std::set<int> pictures, persons;
-    for (const auto& remark : script->Infos) {
-      for (const auto& sprite : remark.SpriteInfos) pictures.insert(sprite.PictureID.IntValue());
-      for (const auto& sound : remark.SoundInfos)
-        if (sound.CueInfo.TypeID == ID::ConversationAudioTypeID::ConvVoice) persons.insert(sound.CueInfo.Person.IntValue());
-    }
-    int pending = 0;
-    for (int p : pictures)
-      if (auto info = ID::PictureID(p).PictureInfo()) {
-        ++pending;
-        host->StartCoroutine(info->LoadSprites([&pending] { --pending; }));
-      }
-    for (int p : persons) host->StartCoroutine(ID::PersonID(p).LoadConvVoiceCueSheet());
-    EXPECT_TRUE(StepUntil([&] { return texturesDone && pending == 0; }, 60));
-    Step(2);
-    return script;
-  }
-
-  ConversationDialog* Open(ID::ConversationID id) {
-    script = LoadScript(id);
-    if (!script) return nullptr;
-    auto* made = DialogManager::Ins()->CreateDialog(ID::CommonDialogID::Conversation);
-    auto* conversation = dynamic_cast<ConversationDialog*>(made);
-    if (!conversation) return nullptr;
-    conversation->Initialize(script);
-    conversation->OnCloseed() += [this] { ++closed; };
-    held = conversation;
-    return conversation;
-  }
-
-  // The dialog reaches its first remark after its in animation.
-  void AwaitDisplay() {
-    ASSERT_TRUE(StepUntil([&] { return held && held->State() == S::Display && held->RemarkIndex == 0; }, 60));
-  }
-  void Tap() { TapControl(held->ProgressButton.Get()); }
-  engine::Typewriter& Typer() { return *held->TextArea->TypeWriter; }
-  std::string Line() const { return held->TextArea->TextMesh->GetText(); }
-  std::string Name() const { return held->TextArea->NameText->GetText(); }
-  bool NamePlateShown() const { return held->TextArea->NameBackImage->gameObject()->ActiveInHierarchy(); }
-  ConvDirection_InsertIllust* Illust() const {
-    return dynamic_cast<ConvDirection_InsertIllust*>(held->DirectionBehaviours[0].Get());
-  }
-  float IllustAlpha() const { return Illust()->CanvasGroup->Alpha(); }
-  bool IllustShown() const { return Illust()->CanvasGroup->gameObject()->ActiveInHierarchy(); }
-  // Taps through the typing of the current remark.
-  void CompleteLine() {
-    if (!held->TextArea->IsCompleted()) Tap();
-    ASSERT_TRUE(held->TextArea->IsCompleted());
-  }
-
-  std::shared_ptr<ConversationInfo> script;
-  engine::Ptr<ConversationDialog> held;
-  int closed = 0;
-};
 
 TEST_F(ConversationDialogTest, ADemoConversationPlaysToItsEndByTaps) {
   ConversationDialog* dialog = Open(ID::ConversationID::Main00_Start);
@@ -185,7 +85,7 @@ TEST_F(ConversationDialogTest, ADemoConversationPlaysToItsEndByTaps) {
 
   // Past the last remark the dialog closes, once.
   Tap();
-  EXPECT_EQ(dialog->State(), S::Out);
+  EXPECT_EQ(dialog->State(), ConvState::Out);
   ASSERT_TRUE(StepUntil([&] { return !held; }, 60)) << "the dialog removes itself";
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(DialogManager::Ins()->DialogPopup.empty());
