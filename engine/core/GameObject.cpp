@@ -69,12 +69,6 @@ bool GameObject::ActiveInHierarchy() const {
   return true;
 }
 
-bool GameObject::IsDestroyingInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->Parent())
-    if (t->gameObject()->destroying_) return true;
-  return false;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
@@ -94,9 +88,7 @@ void GameObject::PropagateActivation(bool active) {
   for (auto& child : children) {
     if (!child || !child->activeSelf_) continue;
     // A hook above may have flipped the state again; follow the current truth.
-    // A tree being destroyed keeps its active flags but counts as inactive,
-    // so every child below it is disabled too.
-    if ((ActiveInHierarchy() && !IsDestroyingInHierarchy()) != active) return;
+    if (ActiveInHierarchy() != active) return;
     child->PropagateActivation(active);
   }
 }

@@ -86,8 +86,6 @@ class GameObject final : public Object {
   // Awake and OnEnable of the subtree's components where they became active;
   // OnDisable where they became inactive.
   void PropagateActivation(bool active);
-  // This object or one above it is being destroyed.
-  bool IsDestroyingInHierarchy() const;
   void ActivateComponents();
   void DeactivateComponents();
   void RemoveComponent(Component* c);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Scene.h"
@@ -147,24 +145,3 @@ TEST_F(ObjectLifetime, SceneLoadKeepsOnlyPersistentObjects) {
 }  // namespace
 
 TW_DEFINE_TYPE(Counter, "test.Counter") {}
-
-namespace {
-
-// A destroyed tree (as a scene unload destroys its roots) disables every
-// behaviour in it, however deep, before it goes: what registers itself while
-// enabled (renderers, cameras) leaves no entry behind.
-TEST_F(ObjectLifetime, DestroyingATreeDisablesEveryBehaviourBelowIt) {
-  auto* root = engine::GameObject::Create("root");
-  auto* child = engine::GameObject::Create("child", root->transform());
-  auto* grandchild = engine::GameObject::Create("grandchild", child->transform());
-  Counter* top = root->AddComponent<Counter>();
-  Counter* mid = child->AddComponent<Counter>();
-  Counter* deep = grandchild->AddComponent<Counter>();
-  engine::Object::DestroyImmediate(root);
-  // The memory stays until the end of the frame.
-  EXPECT_EQ((std::vector<int>{top->disable, mid->disable, deep->disable}), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ((std::vector<int>{top->destroy, mid->destroy, deep->destroy}), (std::vector<int>{1, 1, 1}));
-  Step();
-}
-
-}  // namespace

@@ -22,6 +22,7 @@
 #include "masterdata/ids/TpBonusID.h"
 #include "play/gauge/PlayGauge.h"
 #include "play/sequence/PlaySequence.h"
+#include "catalogue/characters/ExpTable.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorStatus.h"
 #include "save/result/ResultFiles.h"
@@ -186,9 +187,15 @@ TEST_F(ResultSceneFromPlay, ACompletedOrdealOffersNoRetryAndGoesBackToTheMap) {
 
 TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
   UserDatas::ActorData& actor = *UserData::Actor();
-  // Half way to level 2 (100 points) before a clear that gives 70.
-  actor.MainStatus()->AddExp(50);
-  actor.MainStatus()->Save();
+  // Half way to level 2 before a clear that gives 70.
+  UserDatas::ActorStatus& status = *actor.MainStatus();
+  const ::ExpTable& table = *actor.MainID.ExpTable();
+  const float need = static_cast<float>(table.GetNextExp(0));
+  ASSERT_TRUE(need / 2 + 70 >= need && need / 2 + 70 - need < table.GetNextExp(1)) << "one level from one play";
+  status.Level = 0;
+  status.Exp = need / 2;
+  status.TotalExp = need / 2;
+  status.Save();
 
   const auto* bars = static_cast<const ResultScene::ActorInfoObject*>(nullptr);
   std::vector<float> fills;
@@ -233,8 +240,9 @@ TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
   ASSERT_FALSE(fills.empty());
   EXPECT_NE(std::find(fills.begin(), fills.end(), 1.0f), fills.end()) << "filled to the end of the old level";
   EXPECT_EQ(TextOf(main.LevelText), "Lv.02");
-  EXPECT_FLOAT_EQ(main.Fill(), actor.MainStatus()->Exp / 140.0f) << "then the new level from 0";
-  EXPECT_FLOAT_EQ(actor.MainStatus()->Exp, 20.0f);
+  EXPECT_FLOAT_EQ(actor.MainStatus()->Exp, need / 2 + 70 - need);
+  EXPECT_FLOAT_EQ(main.Fill(), actor.MainStatus()->Exp / static_cast<float>(table.GetNextExp(1)))
+      << "then the new level from 0";
 }
 
 // Opened on its own (no play before it): it loads itself, shows an empty
