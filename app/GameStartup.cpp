@@ -84,6 +84,7 @@ void InstallPlayLayer() {
       values.LaneSkinID = config->Graphic.LaneSkinID;
       values.JudgeTextSkinID = config->Graphic.JudgeTextSkinID;
       values.NoteSpeed = config->Game.NoteSpeed.Speed();
+      values.IsStelthHiTouch = config->Graphic.IsStelthHiTouch;
     }
     return values;
   });

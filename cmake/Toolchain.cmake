@@ -33,8 +33,13 @@ endif()
 # --no-fork keeps its work in the linking process, so CPU figures count it.
 find_program(TW_MOLD ld.mold)
 if(TW_MOLD)
-  add_link_options(-fuse-ld=mold LINKER:--no-fork)
+  add_link_options(-fuse-ld=mold LINKER:--no-fork LINKER:--threads=4)
 endif()
+
+# Each test binary links the whole tree (about 2 GB of linker memory): two
+# links at a time keep a build, or several on one machine, out of swap.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tw_link=2)
+set(CMAKE_JOB_POOL_LINK tw_link)
 
 # Every test binary links the whole tree, so its debug sections are the bulk
 # of a build folder: zstd makes a 350 MB binary 117 MB for 3 s of linking

@@ -21,6 +21,8 @@ class PlayConfig {
     ID::JudgeTextSkinID JudgeTextSkinID = ID::JudgeTextSkinID::Default;
     // Scroll units a second of the player's note speed.
     float NoteSpeed = 400.0f;
+    // The stage characters show through while they cross for a high touch.
+    bool IsStelthHiTouch = false;
   };
   using Lookup = std::function<Values()>;
 

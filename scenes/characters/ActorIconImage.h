@@ -7,7 +7,7 @@
 #include "engine/core/Ptr.h"
 #include "masterdata/ids/ActorCommonAnimeID.h"
 #include "masterdata/ids/ActorID.h"
-#include "scenes/characters/ActorAnimePlayer.h"
+#include "play/actor/ActorAnimePlayer.h"
 
 namespace engine {
 class Animator;

@@ -136,7 +136,9 @@ std::vector<std::shared_ptr<ActorAnime>> TW_SCORE_CLASS::MakeActorAnime(int inde
     if (f->IsHiTouch())
       anime = f->Direction == ID::Direction4ID::Left ? ID::ActorCommonAnimeID::HiTouchLeft
                                                      : ID::ActorCommonAnimeID::HiTouchRight;
-    cues.push_back(std::make_shared<ActorAnime>(f->Grid(), anime));
+    auto cue = std::make_shared<ActorAnime>(f->Grid(), anime);
+    cue->Param = f;
+    cues.push_back(std::move(cue));
   }
   detail::SetSeconds(cues, cvt);
   detail::SortBySecond(cues);

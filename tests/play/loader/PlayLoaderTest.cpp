@@ -47,6 +47,7 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
     ASSERT_TRUE(engine::SoundSystem::Get().LoadProjectConfig("Tarnwick.acf"));
 
     song = ID::SongID::Parse("u001");
+    savedInfos = ID::SongID::SongInfos();
     ID::CachedAssets::SetLookup([this](std::string_view address, const engine::TypeInfo& type)
                                     -> std::shared_ptr<engine::Object> {
       auto it = cache.find(std::string(address));
@@ -57,12 +58,14 @@ class PlayLoaderTest : public tw::test::RuntimeTest {
   void TearDown() override {
     ID::CachedAssets::SetLookup(nullptr);
     PlayConfig::SetLookup(nullptr);
-    ID::SongID::SongInfos({});
+    // The song infos as they were: later tests of the process read them.
+    ID::SongID::SongInfos(savedInfos);
     loader.Resource.reset();
     loader.AssetLoaders.clear();
     RuntimeTest::TearDown();
     std::filesystem::remove_all(root);
   }
+  std::vector<std::shared_ptr<ID::SongInfo>> savedInfos;
   // What the loading manager would have put into the asset cache.
   void CacheChart(const std::string& text) {
     cache[song.GetScoreAddress(ID::DifficultID::Easy)] = std::make_shared<engine::TextAsset>(text);

@@ -223,34 +223,30 @@ TEST_F(NotesInPlayFromContent, FingersFlickInTheLaneAndHoldSlidesAlongTheirPath)
 }
 
 TEST_F(NotesInPlayFromContent, TheHoldLoopIsSilentInThePauseAndStopsOnRetryAndOnLeaving) {
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
+  ASSERT_TRUE(sequence);
+  // Over the scene's own presentation, which installs itself as it wakes.
   IPlayPresentation::Install(&presentation);
-  for (IPlayPresentation::PauseExit exit : {IPlayPresentation::PauseExit::Retry, IPlayPresentation::PauseExit::Exit}) {
-    SCOPED_TRACE(exit == IPlayPresentation::PauseExit::Retry ? "retry" : "exit");
-    PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
-    ASSERT_TRUE(sequence);
+  const int noteFx = static_cast<int>(Tarnwick_acf::Category::Main::NoteFX);
+  // Paused while an auto-played slide is held; then answered with the exit.
+  auto pauseHolding = [&](IPlayPresentation::PauseExit exit) {
     ASSERT_TRUE(StepUntil([&] { return SlideSounds().IsHoldPlaying(); }, 60 * 40)) << "an auto-played slide is held";
-    const int noteFx = static_cast<int>(Tarnwick_acf::Category::Main::NoteFX);
     sequence->Pause();
     Step(2);
     EXPECT_TRUE(engine::SoundCategory::IsMute(noteFx)) << "nothing of it is heard in the pause";
     presentation.Answer(exit);
     Step(2);
-    if (exit == IPlayPresentation::PauseExit::Retry) {
-      EXPECT_EQ(sequence->State(), State::StartEffect);
-      EXPECT_FALSE(SlideSounds().IsHoldPlaying()) << "stopped by the retry";
-      EXPECT_FALSE(engine::SoundCategory::IsMute(noteFx));
-      presentation.Answer(IPlayPresentation::PauseExit::Exit);
-      sequence->Pause();
-      ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Play; }, 600));
-      sequence->Pause();
-      Step(2);
-      presentation.Answer(IPlayPresentation::PauseExit::Exit);
-    }
-    ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect && LoadingManager::Ins()->IsDone(); }));
-    EXPECT_FALSE(PlaySequence::Ins());
-    EXPECT_FALSE(SlideSounds().IsHoldPlaying()) << "nothing left looping once the play is gone";
-    judged.clear();
-  }
+  };
+
+  pauseHolding(IPlayPresentation::PauseExit::Retry);
+  EXPECT_EQ(sequence->State(), State::StartEffect);
+  EXPECT_FALSE(SlideSounds().IsHoldPlaying()) << "stopped by the retry";
+  EXPECT_FALSE(engine::SoundCategory::IsMute(noteFx));
+
+  pauseHolding(IPlayPresentation::PauseExit::Exit);
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect && LoadingManager::Ins()->IsDone(); }));
+  EXPECT_FALSE(PlaySequence::Ins());
+  EXPECT_FALSE(SlideSounds().IsHoldPlaying()) << "nothing left looping once the play is gone";
 }
 
 TEST_F(NotesInPlayFromContent, ScreenshotsShowFlicksAndSlideBands) {
@@ -276,6 +272,10 @@ TEST_F(NotesInPlayFromContent, ScreenshotsShowFlicksAndSlideBands) {
       if (c.g > 150 && c.g > c.r + 40 && c.g > c.b + 20) ++banded;
     }
   EXPECT_GT(banded, 300) << "green of the band " << band.g;
+
+  // Slides up both walls (from 29 s on in this chart).
+  ASSERT_TRUE(StepUntil([&] { return player.Second >= 29.6f; }, 60 * 30));
+  SaveScreenshot("play-wall-slides");
 }
 
 }  // namespace

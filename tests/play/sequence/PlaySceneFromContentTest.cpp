@@ -67,12 +67,14 @@ class PlaySceneFromContent : public tw::test::GameTest {
 
   // The song and difficulty as song select leaves them, then the play scene
   // through the flow; the sequence's judgements are recorded from its creation.
-  PlaySequence* OpenPlay(const char* song, ID::DifficultID::Enum difficulty, bool isAuto) {
+  // With scripted, the test answers for the presentation from then on.
+  PlaySequence* OpenPlay(const char* song, ID::DifficultID::Enum difficulty, bool isAuto, bool scripted = false) {
     SceneResources& resources = *SceneResources::Ins();
     resources.SongID = ID::SongID::Parse(song);
     resources.DifficultID = difficulty;
     resources.IsAuto = isAuto;
     if (!OpenScene(Flow::Play)) return nullptr;
+    if (scripted) IPlayPresentation::Install(&presentation);
     PlaySequence* sequence = PlaySequence::Ins();
     if (!sequence) return nullptr;
     sequence->OnJudge += engine::ActionOf<Score::Objects::INoteBase*, ID::JudgeID, float>(
@@ -121,8 +123,7 @@ TEST_F(PlaySceneFromContent, AnAutoPlayRunsFromTheCutInToTheEndAndJudgesEveryNot
 }
 
 TEST_F(PlaySceneFromContent, PauseHoldsTheClockAndResumeGoesOnAfterASecond) {
-  IPlayPresentation::Install(&presentation);
-  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false, true);
   ASSERT_TRUE(sequence);
   ASSERT_TRUE(RunUntil(*sequence, State::Play));
   Step(120);
@@ -149,8 +150,7 @@ TEST_F(PlaySceneFromContent, PauseHoldsTheClockAndResumeGoesOnAfterASecond) {
 }
 
 TEST_F(PlaySceneFromContent, RetryStartsTheCutInAgainWithNothingCounted) {
-  IPlayPresentation::Install(&presentation);
-  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false, true);
   ASSERT_TRUE(sequence);
   ASSERT_TRUE(RunUntil(*sequence, State::Play));
   // Untouched notes miss until the first few have been judged.
@@ -184,8 +184,7 @@ TEST_F(PlaySceneFromContent, RetryStartsTheCutInAgainWithNothingCounted) {
 }
 
 TEST_F(PlaySceneFromContent, ExitFromThePauseDialogGoesToSongSelectAndSavesNothing) {
-  IPlayPresentation::Install(&presentation);
-  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false, true);
   ASSERT_TRUE(sequence);
   ASSERT_TRUE(RunUntil(*sequence, State::Play));
   Step(60);
@@ -216,8 +215,7 @@ TEST_F(PlaySceneFromContent, ExitFromThePauseDialogGoesToSongSelectAndSavesNothi
 }
 
 TEST_F(PlaySceneFromContent, ComingBackFromTheBackgroundPausesOnlyAPlayThatRuns) {
-  IPlayPresentation::Install(&presentation);
-  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false, true);
   ASSERT_TRUE(sequence);
   ISongPlayer* audio = sequence->ScorePlayer->Source.get();
   ASSERT_TRUE(audio);
@@ -279,8 +277,7 @@ TEST_F(PlaySceneFromContent, ScreenshotsShowTheLanesTheJudgeLineAndMovingNotes) 
 }
 
 TEST_F(PlaySceneFromContent, HitsRaiseBurstsAndPillarsThatARetryTakesBack) {
-  IPlayPresentation::Install(&presentation);
-  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true);
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, true, true);
   ASSERT_TRUE(sequence);
   JudgePointFx& fx = *JudgePointFx::Ins();
   using Kind = JudgePointFx::FxKind;

@@ -11,8 +11,8 @@
 #include "masterdata/settings/LaneSO.h"
 #include "play/score/raw/Flick.h"
 #include "play/score/raw/Rhythm.h"
-#include "scenes/characters/ActorAnimePlayer.h"
-#include "scenes/characters/ActorSpriteResourceBase.h"
+#include "play/actor/ActorAnimePlayer.h"
+#include "play/actor/ActorSpriteResourceBase.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {

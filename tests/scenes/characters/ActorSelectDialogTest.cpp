@@ -287,3 +287,56 @@ TEST_F(ActorSelectDialogTest, ExperienceItemsRaiseTheLevelWithThePreviewAndTheLe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActorSelectDialogTest, SkillLinesShowOnlySlotsWithASkillAndTheEmptyTextWithoutAny) {
+  ActorSelectDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  ActorSelect::SkillLineSet& set = dialog->TopObject->SklllLines;
+  ASSERT_EQ(set.SkillLineList.size(), 3u);
+  ASSERT_EQ(set.SkillTipsTexts.size(), 3u);
+  auto shown = [](const auto& ptrs) {
+    std::vector<bool> on;
+    for (const auto& p : ptrs) on.push_back(p->gameObject()->ActiveSelf());
+    return on;
+  };
+  // Marbelle at level 1: a boost, then two empty slots.
+  set.SetInfo(kMarbelle.CreateSkillTableID(0));
+  EXPECT_EQ(shown(set.SkillLineList), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(shown(set.SkillTipsTexts), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(set.SkillTipsTexts[0]->GetText(), "  演奏のはじめにゲージを増やす");
+  EXPECT_EQ(set.SkillLineList[0]->ValueText->GetText(), "+1000");
+  EXPECT_EQ(set.SkillLineList[0]->UnitText->GetText(), "pt");
+  EXPECT_FALSE(set.EmptySkillText->gameObject()->ActiveSelf());
+  // A character without a table: no line, no tip, the empty text.
+  set.SetInfo(std::nullopt);
+  EXPECT_EQ(shown(set.SkillLineList), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(shown(set.SkillTipsTexts), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(set.EmptySkillText->gameObject()->ActiveSelf());
+  // A level beyond the table hides the tips while the lines follow their slots.
+  set.SetInfo(kMarbelle.CreateSkillTableID(25));
+  EXPECT_EQ(shown(set.SkillTipsTexts), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(ActorSelectDialogTest, AtTheLevelCapTheUseButtonIsOffAndUsingDoesNothing) {
+  Items()->Count = 3;
+  Items()->IsOwned = true;
+  Status(kMarbelle)->Level = 19;
+  ActorSelectDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  Tap(dialog->TopObject->MainActorButton.Get());
+  ASSERT_TRUE(AtDetail(dialog));
+  ActorSelect::ItemInfoObject* items = dialog->DetailObject->ItemInfo.Get();
+  EXPECT_TRUE(items->ItemLines.at(0).UseButton->gameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(items->ItemLines.at(0).UseButton->Interactable());
+  items->Use();
+  Step(5);
+  EXPECT_FALSE(Shown<UseExpItemDialog>());
+  EXPECT_EQ(Items()->Count, 3);
+  // Pelwyn, below the cap, may take them.
+  TapIcon(dialog->DetailObject.Get(), kPelwyn);
+  EXPECT_TRUE(items->ItemLines.at(0).UseButton->Interactable()) << "the line follows the slider";
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/audio/Playback.h"
+#include "engine/render/RenderSystem.h"
+#include "flow/audio/SoundManager.h"
 #include "flow/dialog/WaitingFilter.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
@@ -55,6 +57,38 @@ TEST_F(HomeScene_, TheTitleLeadsHomeWithTheHeaderAndBothPictures) {
   ASSERT_TRUE(frame);
   EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
   SaveScreenshot("home");
+}
+
+// The tablet's 4:3 screen: the title and home as a tablet shows them.
+TEST_F(HomeScene_, TitleAndHomeOnATabletScreen) {
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
+  ASSERT_TRUE(StepUntil([] { return TitleSequence::Ins() && TitleSequence::Ins()->State() == TitleSequence::eState::Display; }));
+  Step(10);
+  SaveScreenshot("title-tablet");
+  TapAt({512, 384});
+  ASSERT_TRUE(StepUntil([] { return HomeSequence::Ins() && HomeSequence::Ins()->IsTransitinalable(); }));
+  Step(60);
+  auto frame = Capture();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 1024);
+  EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
+  SaveScreenshot("home-tablet");
+}
+
+// Song select pauses the menu music; home coming back resumes it where it
+// stopped instead of starting it again.
+TEST_F(HomeScene_, ComingBackHomeResumesTheMenuMusicWhereItPaused) {
+  ASSERT_TRUE(FromTitle());
+  auto& music = SoundManager::Ins()->HomeBGM;
+  ASSERT_EQ(music.LastCue, static_cast<int>(Tarnwick::SystemBGM::Cue::Home));
+  Step(240);
+  music.Pause();
+  const std::int64_t paused = music.PauseTime;
+  ASSERT_GT(paused, 3000) << "four seconds of music have played";
+  ASSERT_TRUE(OpenScene(SequenceManager::eState::Home));
+  Step(2);
+  EXPECT_EQ(music.LastCue, static_cast<int>(Tarnwick::SystemBGM::Cue::Home));
+  EXPECT_GE(music.LastPlayback.GetTime(), paused) << "resumed, not restarted";
 }
 
 TEST_F(HomeScene_, TheRecordButtonNeverActs) {

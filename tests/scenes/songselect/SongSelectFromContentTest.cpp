@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/audio/SongPreviewPlayer.h"
+#include "flow/audio/SoundExtensions.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/OkDialog.h"
@@ -20,7 +21,19 @@
 #include "masterdata/ids/OrdealID.h"
 #include "masterdata/ids/SceneID.h"
 #include "play/sequence/PlaySequence.h"
+#include "save/config/ConfigData.h"
 #include "save/userdata/MiscData.h"
+#include "save/userdata/UserData.h"
+#include "scenes/common/BannerSelector.h"
+#include "scenes/common/HeaderObject.h"
+#include "scenes/songselect/BackGroundChanger.h"
+#include "play/stage/BackGroundCrossFadeObject.h"
+#include "play/stage/BackGroundObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "flow/cache/AssetsCache.h"
+#include "masterdata/ids/BackGround2dID.h"
+#include "masterdata/catalogues/SongInfo.h"
 #include "scenes/songselect/DifficultSelector.h"
 #include "scenes/songselect/DifficultSelectorLine.h"
 #include "scenes/songselect/SongInfo.h"
@@ -38,6 +51,11 @@ using ID::SongID;
 
 class SongSelectFromContent : public tw::test::GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // The demo's u003 has no preview of its own: its preview fails, as a missing sheet does.
+    AllowLog("cue sheet u003p failed to load");
+  }
   void TearDown() override {
     SceneResources::Ins()->OrdealID = ID::OrdealID::Invalid;
     GameTest::TearDown();
@@ -77,6 +95,9 @@ class SongSelectFromContent : public tw::test::GameTest {
     TapControl(Panel().PlayButton.Get());
     return StepUntil([&] { return !SongSelectSequence::Ins() || sequence.IsDone(); }, 120);
   }
+  static OkDialog* Message() { return engine::FindObjectOfType<OkDialog>(); }
+  static SoundManager::BGMPlayer<Tarnwick::SystemBGM::Cue>& MenuMusic() { return SoundManager::Ins()->HomeBGM; }
+  static bool MenuMusicSounds() { return MenuMusic().Instance && SoundExtensions::IsPlaying(*MenuMusic().Instance); }
   static bool PreviewPlays(SongID song) {
     return SongPreviewPlayer::Ins() && SongPreviewPlayer::Ins()->PlayingSongID == song;
   }
@@ -172,11 +193,169 @@ TEST_F(SongSelectFromContent, BackInAnOrdealGoesToTheMapAndEndsTheOrdeal) {
   ASSERT_TRUE(StepUntil([] { return LoadingManager::Ins()->SceneID == ID::SceneID::Map; }, 120));
 }
 
+TEST_F(SongSelectFromContent, ALockedChoiceIsRefusedWithItsWorldAndBothDecidingButtonsRespondAgain) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ScrollToNext();
+  ScrollToNext();
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  TapDifficulty(*sequence, DifficultID::Hard);
+  ASSERT_EQ(sequence->DifficultID(), DifficultID(DifficultID::Hard));
+  // The button and the panel show the lock; Awake (secret) has no key but a chart.
+  EXPECT_TRUE(Button(*sequence, DifficultID::Hard)->LockImage->gameObject()->ActiveSelf());
+  EXPECT_TRUE(Panel().LockImage->gameObject()->ActiveSelf());
+  SaveScreenshot("songselect-locked");
+
+  const std::string expected = std::string(SongSelectSequence::DifficultyLockedText) + "ランタン街道" +
+                               SongSelectSequence::LockedTextEnd;
+  for (ValsetEngine::UI::AnimButton* decide : {Panel().PlayButton.Get(), Panel().JacketButton.Get()}) {
+    TapControl(decide);
+    ASSERT_TRUE(StepUntil([] { return Message() != nullptr; }, 60)) << "the refusal is shown";
+    EXPECT_EQ(Message()->Text->GetText(), expected);
+    EXPECT_EQ(sequence->State(), State::Display);
+    EXPECT_TRUE(Panel().PlayButton->Collision());
+    EXPECT_TRUE(Panel().JacketButton->Collision());
+    Step(30);
+    if (decide == Panel().PlayButton.Get()) SaveScreenshot("songselect-locked-message");
+    TapControl(Message()->OkButton.Get());
+    ASSERT_TRUE(StepUntil([] { return Message() == nullptr; }, 120)) << "the message closes";
+  }
+  EXPECT_FALSE(sequence->IsDone());
+}
+
+TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOverASecond) {
+  SoundManager::Ins()->HomeBGM.Play(Tarnwick::SystemBGM::Cue::Home);
+  Step(5);
+  ASSERT_TRUE(MenuMusicSounds());
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
+  EXPECT_TRUE(StepUntil([] { return !MenuMusicSounds(); }, 120)) << "the preview pauses the menu music";
+
+  // u003 has no preview sheet: its preview fails, the menu music comes back.
+  ScrollToNext();
+  ScrollToNext();
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  ASSERT_TRUE(StepUntil([] { return MenuMusicSounds(); }, 120)) << "the menu music resumes";
+  EXPECT_TRUE(MenuMusic().IsFadeIn);
+  EXPECT_EQ(MenuMusic().Instance->FadeInTime(), 1000);
+  EXPECT_FALSE(SongPreviewPlayer::Ins()->IsPlaying());
+  // The list still answers.
+  ScrollToNext();
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
+  ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
+}
+
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+  UserData::Config()->Game.IsConfirmNoteSpeed = false;
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  ASSERT_TRUE(Decide(*sequence));
+  EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
+  EXPECT_FALSE(sequence->IsDisplayOption);
+  ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
+  EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
+TEST_F(SongSelectFromContent, AWorldWithFewerSongsThanLinesStillLoopsAndTheBackgroundFollowsTheSong) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  BannerSelector* banner = sequence->Header->Banner.Get();
+  ASSERT_TRUE(banner);
+  TapControl(banner->RightButton.Get());
+  Step(10);
+  EXPECT_EQ(UserDatas::MiscData::LastSelectedSongSelectCategoryID(), ID::MapID(ID::MapID::Main_01));
+  ASSERT_EQ(Selector().SongFolder.DisplayKeys.size(), 2u);
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u002));
+  EXPECT_TRUE(Selector().Slider->m_IsLoop);
+  SaveScreenshot("songselect-two-songs");
+
+  // One background object for the Default skin; the picture is the song's first.
+  auto shows = [](SongID song) {
+    BackGroundChanger* changer = BackGroundChanger::Ins();
+    const ID::BackGround2dID picture(song.SongInfo()->PrimaryBackGround());
+    if (!changer || changer->BackGroundList.size() != 1 || changer->CurrentTextureID != picture) return false;
+    auto* background = dynamic_cast<BackGroundObject*>(changer->BackGroundList.begin()->second.Get());
+    return background && background->gameObject()->ActiveSelf() && background->Renderer() &&
+           background->Renderer()->sprite == AssetsCache::Get<engine::Sprite>(picture.Address());
+  };
+  EXPECT_TRUE(StepUntil([&] { return shows(SongID::u002); }, 60));
+  for (SongID next : {SongID::u003, SongID::u002, SongID::u003}) {
+    ScrollToNext();
+    EXPECT_EQ(sequence->SongID(), next);
+    EXPECT_TRUE(StepUntil([&] { return shows(next); }, 60)) << next.EnumName();
+  }
+}
+
+TEST_F(SongSelectFromContent, ScrollingFastAcrossSkinsLeavesOnlyTheLastSongsBackground) {
+  // u002 shows its pictures as a cross-fade for this test.
+  std::shared_ptr<ID::SongInfo> info = SongID(SongID::u002).SongInfo();
+  ASSERT_TRUE(info);
+  const ID::BackGroundSkinID before = info->BackGroundSkinID;
+  info->BackGroundSkinID = ID::BackGroundSkinID::CrossFade_01;
+  struct Restore {
+    std::shared_ptr<ID::SongInfo> info;
+    ID::BackGroundSkinID skin;
+    ~Restore() { info->BackGroundSkinID = skin; }
+  } restore{info, before};
+
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  BackGroundChanger& changer = *BackGroundChanger::Ins();
+  // Two changes in one frame: u002's is still loading when u003's starts.
+  Selector().SetSelectIndex(1);
+  Selector().SetSelectIndex(2);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  Step(30);
+  int active = 0;
+  for (auto& [skin, object] : changer.BackGroundList)
+    if (object && object->gameObject()->ActiveSelf()) {
+      ++active;
+      EXPECT_EQ(skin, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+    }
+  EXPECT_EQ(active, 1);
+  EXPECT_EQ(changer.CurrentBackGroundID, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+
+  // Back on u002: its cross-fade shows its two pictures, cycling every 3 s.
+  Input().Drag(0, {200, 300}, {200, 300 - 100}, 10).Wait().Up(0, {200, 200}).Wait();
+  Step(40);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u002));
+  ASSERT_TRUE(StepUntil([&] { return changer.CurrentBackGroundID == ID::BackGroundSkinID::CrossFade_01 &&
+                                     changer.BackGroundList.count(ID::BackGroundSkinID::CrossFade_01); }, 60));
+  auto* crossFade = dynamic_cast<BackGroundCrossFadeObject*>(changer.BackGroundList[ID::BackGroundSkinID::CrossFade_01].Get());
+  ASSERT_TRUE(crossFade);
+  EXPECT_TRUE(StepUntil([&] { return crossFade->gameObject()->ActiveSelf(); }, 60));
+  EXPECT_EQ(crossFade->Renderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[0]).Address()));
+  EXPECT_EQ(crossFade->SubRenderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[1]).Address()));
+  SaveScreenshot("songselect-crossfade");
+}
+
+TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidingButtonsDoNothing) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  sequence->IsDisplayOption = true;
+  ScrollToNext();
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
+  TapControl(Panel().PlayButton.Get());
+  Step(30);
+  EXPECT_EQ(sequence->State(), State::Display);
+  sequence->IsDisplayOption = false;
+}
+
 TEST_F(SongSelectFromContent, OpensTablet) {
   engine::RenderSystem::Get().SetScreenSize(1024, 768);
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
   EXPECT_TRUE(SongSelectSequence::IsTabletLayout());
+  struct Screen {
+    int width, height;
+    bool tablet;
+  };
+  for (Screen screen : {Screen{1800, 1200, true}, Screen{1801, 1200, false}, Screen{1280, 720, false}}) {
+    engine::RenderSystem::Get().SetScreenSize(screen.width, screen.height);
+    EXPECT_EQ(SongSelectSequence::IsTabletLayout(), screen.tablet) << screen.width << " x " << screen.height;
+  }
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
   EXPECT_TRUE(sequence->TabletDifficultSelector->gameObject()->ActiveSelf());
   EXPECT_FALSE(sequence->DefaultDifficultSelector->gameObject()->ActiveSelf());
   SaveScreenshot("songselect-tablet");

@@ -1,4 +1,4 @@
-#include "scenes/characters/ActorAnimePlayer.h"
+#include "play/actor/ActorAnimePlayer.h"
 
 #include <cmath>
 

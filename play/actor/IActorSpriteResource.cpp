@@ -1,4 +1,4 @@
-#include "scenes/characters/IActorSpriteResource.h"
+#include "play/actor/IActorSpriteResource.h"
 
 #include "catalogue/characters/IActorSpriteResource.h"
 

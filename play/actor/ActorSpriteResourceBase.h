@@ -9,7 +9,7 @@
 #include "catalogue/characters/ResourceInfo.h"
 #include "engine/core/Asset.h"
 #include "engine/core/TypeInfo.h"
-#include "scenes/characters/IActorSpriteResource.h"
+#include "play/actor/IActorSpriteResource.h"
 
 namespace Actor {
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "scenes/characters/IActorSpriteResource.h"
+#include "play/actor/IActorSpriteResource.h"
 
 namespace engine {
 class Sprite;
