@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -261,14 +262,16 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
   ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
 }
 
-TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationReturnGoesStraightToThePlay) {
   UserData::Config()->Game.IsConfirmNoteSpeed = false;
   struct Restore {
     ~Restore() { UserData::Config()->Game.IsConfirmNoteSpeed = true; }
   } restore;
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
-  ASSERT_TRUE(Decide(*sequence));
+  // The Return key decides as the play button does.
+  Input().Key(engine::KeyCode::Return, true).Wait().Key(engine::KeyCode::Return, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   EXPECT_FALSE(sequence->IsDisplayOption);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
