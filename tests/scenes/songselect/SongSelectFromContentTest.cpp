@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@
 #include "save/userdata/MiscData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/BannerSelector.h"
+#include "scenes/home/HomeSequence.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/songselect/BackGroundChanger.h"
 #include "play/stage/BackGroundCrossFadeObject.h"
@@ -261,14 +263,16 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
   ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
 }
 
-TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationReturnGoesStraightToThePlay) {
   UserData::Config()->Game.IsConfirmNoteSpeed = false;
   struct Restore {
     ~Restore() { UserData::Config()->Game.IsConfirmNoteSpeed = true; }
   } restore;
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
-  ASSERT_TRUE(Decide(*sequence));
+  // The Return key decides as the play button does.
+  Input().Key(engine::KeyCode::Return, true).Wait().Key(engine::KeyCode::Return, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   EXPECT_FALSE(sequence->IsDisplayOption);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
@@ -411,6 +415,24 @@ TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmed
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
   EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
+TEST_F(SongSelectFromContent, HomesSongButtonLeadsHereAndBackLeadsHome) {
+  ASSERT_TRUE(OpenScene(Flow::Home));
+  using Home = HomeScene::HomeSequence;
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && Home::Ins()->State() == Home::eState::Display; }, 600));
+  Step(30);
+  TapControl(Home::Ins()->MusicButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->State() == State::Display; },
+                        60 * 10))
+      << "home's song button opens song select";
+  SongSelectSequence* sequence = SongSelectSequence::Ins();
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 120));
+  Step(30);
+  TapControl(Panel().BackButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 60));
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && SequenceManager::Ins()->State() == Flow::Home; }, 60 * 10))
+      << "back leads home";
 }
 
 TEST_F(SongSelectFromContent, OpensTablet) {
