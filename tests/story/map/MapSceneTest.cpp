@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/OkDialog.h"
+#include "flow/dialog/YesNoDialog.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
@@ -19,6 +20,8 @@
 #include "framework/ui/TWButton.h"
 #include "save/progress/MapStatus.h"
 #include "save/progress/MapStatusFiles.h"
+#include "save/actor/ActorData.h"
+#include "save/userdata/UserData.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/title/TitleSequence.h"
 #include "story/conversation/ConversationDialog.h"
@@ -135,6 +138,75 @@ TEST_F(MapScene_, AWorldWithoutALayoutSaysSoAndGoesHome) {
   ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::Home; }, 600));
   EXPECT_EQ(MapSequence::Ins() ? MapSequence::Ins()->ExitCode : MapSequence::eExitCode::Home,
             MapSequence::eExitCode::Home);
+}
+
+}  // namespace
+
+namespace {
+
+class MapMove : public MapScene_ {
+ protected:
+  // Main_00 after its opening conversation, the manager idle on step 0.
+  void OpenAfterOpening() {
+    ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 240));
+    engine::Ptr<Conversation::ConversationDialog> held(MapManager::Ins()->ConversationDialog.Get());
+    for (int i = 0; i < 60 && held; ++i) {
+      if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
+      Step(10);
+    }
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 900));
+    Step(2);
+  }
+  StepObject* StepAt(int id) { return MapView::Ins()->FindStepObject(id); }
+  static int TP() { return UserData::Actor()->TP; }
+};
+
+TEST_F(MapMove, AFreeWayMovesAtOnceAndAPricedOneAsksAndCharges) {
+  OpenAfterOpening();
+  // The free way: no question, no charge; the plain step counts as done.
+  ASSERT_TRUE(StepAt(1)->StepButton->IsInteractable());
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 1), ID::StepStateID::AfterEvent);
+  EXPECT_EQ(Map::MapActor::Ins()->StepID, 1);
+  EXPECT_EQ(TP(), 0);
+  EXPECT_EQ(StepAt(2)->State, StepObject::eState::NewStep);
+  EXPECT_EQ(StepAt(2)->RequireTP, 30);
+
+  // Too few points: the refusal, nothing changes.
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 120));
+  auto* refusal = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  EXPECT_EQ(refusal->Text->GetText(), MapManager::NotEnoughTPText);
+  Step(40);
+  TapControl(refusal->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(MapManager::Ins()->StepID, 1);
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 2), ID::StepStateID::NoArrival);
+
+  // With the points: asked, then paid and moved.
+  UserData::Actor()->SetTP(100);
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 120));
+  auto* question = dynamic_cast<YesNoDialog*>(DialogManager::Ins()->GetDialog(typeid(YesNoDialog)));
+  EXPECT_EQ(question->Text->GetText(), "30TP を消費して\nこのステップに移動しますか？");
+  Step(40);
+  SaveScreenshot("map-main00-price-question");
+  TapControl(question->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 2 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(TP(), 70);
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 2), ID::StepStateID::AfterEvent);
+
+  // Back to a reached step: no question, no charge.
+  Step(60);
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(TP(), 70);
+  Step(60);
+  SaveScreenshot("map-main00-walked");
 }
 
 }  // namespace
