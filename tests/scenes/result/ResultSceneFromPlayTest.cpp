@@ -105,7 +105,8 @@ TEST_F(ResultSceneFromPlay, AFinishedAutoPlayShowsItsResultAndOkLeadsToSongSelec
   EXPECT_EQ(TextOf(panel->MaxComboText), std::to_string(result.MaxCombo));
   EXPECT_EQ(result.MaxCombo, notes);
   ASSERT_TRUE(panel->StatusImage && panel->StatusImage->GetSprite());
-  EXPECT_EQ(panel->StatusImage->GetSprite(), sequence->StatusSprite[ID::PlayStateID(ID::PlayStateID::Perfect).IntValue()]);
+  const int perfect = ID::PlayStateID(ID::PlayStateID::Perfect).IntValue();
+  EXPECT_EQ(panel->StatusImage->GetSprite(), sequence->StatusSprite[static_cast<size_t>(perfect)]);
   EXPECT_EQ(panel->RankImage->GetSprite(), result.Rank.IconSprite());
 
   // Point panel: the play's gauges and the bonuses a perfect Normal earns.
