@@ -54,6 +54,9 @@ struct Sampler {
   const std::uint8_t* pixels = nullptr;
   int width = 0, height = 0;
 
+  const std::uint8_t* Texel(int x, int y) const {
+    return pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  }
   TW_PIXEL_INLINE std::uint32_t Load(int x, int y) const {
     std::uint32_t p;
     std::memcpy(&p, pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4, 4);
@@ -121,6 +124,7 @@ struct Shading {
   Sampler sampler;
   Plane u, v, r, g, b, a;
   Color32 color;
+  bool unit = false;  // texel for pixel, upright
 };
 
 TW_PIXEL_INLINE std::uint8_t Byte(float f) { return static_cast<std::uint8_t>(std::clamp(f + 0.5f, 0.0f, 255.0f)); }
@@ -206,18 +210,24 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
   const bool white = s.color == Color32{255, 255, 255, 255};
   const __m128i tint = _mm_set_epi16(0, 0, 0, 0, s.color.a, s.color.b, s.color.g, s.color.r);
   const std::size_t stride = static_cast<std::size_t>(s.sampler.width) * 4;
+  const __m128i leftWeights = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
+  const __m128i signs = _mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1);
   for (int x = lo; x <= hi; ++x, u += du, v += dv) {
     const int x0 = u >> 16, y0 = v >> 16;
     const short wx = static_cast<short>((u >> 8) & 255), wy = static_cast<short>((v >> 8) & 255);
-    const std::uint8_t* r0 = s.sampler.pixels + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0) * 4;
+    const std::uint8_t* r0 =
+        s.sampler.pixels + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0) * 4;
     const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
     const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + stride)), zero);
-    const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - wy))),
-                                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
-                                          8);
-    const short iwx = static_cast<short>(256 - wx);
-    const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(wx, wx, wx, wx, iwx, iwx, iwx, iwx));
-    __m128i src = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);  // lanes 0..3: r g b a
+    const __m128i column =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                                     _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
+                       8);
+    // 256 - wx for the left texel's lanes, wx for the right one's.
+    const __m128i across =
+        _mm_mullo_epi16(column, _mm_add_epi16(leftWeights, _mm_mullo_epi16(_mm_set1_epi16(wx), signs)));
+    // Lanes 0..3: r, g, b, a.
+    __m128i src = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
     if (!white) src = Div255(_mm_mullo_epi16(src, tint));
     const std::uint32_t a = static_cast<std::uint32_t>(_mm_extract_epi16(src, 3));
     if (a == 0) continue;
@@ -234,6 +244,61 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
     row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
   }
 }
+
+// Texel for pixel, one white colour, blended: four pixels at a time, whole
+// runs of opaque or empty texels copied or skipped. The scalar blend's
+// arithmetic, a channel in each 16-bit lane.
+void UnitAlphaSpan(std::uint32_t* row, int lo, int hi, const std::uint8_t* texels) {
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
+  const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i rgbLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  int x = lo;
+  auto blendTwo = [&](__m128i src, __m128i dst) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i src255 = _mm_or_si128(_mm_and_si128(src, rgbLanes), alphaLanes);
+    return _mm_add_epi16(Div255(_mm_mullo_epi16(src255, a)), Div255(_mm_mullo_epi16(dst, ia)));
+  };
+  for (; x + 3 <= hi; x += 4, texels += 16) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128i alpha = _mm_srli_epi32(src, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    __m128i* out = reinterpret_cast<__m128i*>(row + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(out, src);
+      continue;
+    }
+    const __m128i dst = _mm_loadu_si128(out);
+    const __m128i low = blendTwo(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i high = blendTwo(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+  }
+  for (; x <= hi; ++x, texels += 4) Put<BlendMode::Alpha>(row[x], texels[0], texels[1], texels[2], texels[3]);
+}
+
+// One colour blended over the frame, four pixels at a time.
+void UniformAlphaSpan(std::uint32_t* row, int lo, int hi, Color32 c) {
+  const std::uint32_t a = c.a;
+  if (a == 0) return;
+  const std::uint32_t packed = Pack(c.r, c.g, c.b, 255);
+  int x = lo;
+  if (a == 255) {
+    for (; x <= hi; ++x) row[x] = packed;
+    return;
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i source = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(packed)), zero),
+                                                _mm_set1_epi16(static_cast<short>(a))));
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - a));
+  for (; x + 3 <= hi; x += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(out);
+    const __m128i low = _mm_add_epi16(source, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inverse)));
+    const __m128i high = _mm_add_epi16(source, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inverse)));
+    _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+  }
+  for (; x <= hi; ++x) Put<BlendMode::Alpha>(row[x], c.r, c.g, c.b, a);
+}
 #endif
 
 inline std::int32_t Fixed(float f) { return static_cast<std::int32_t>(std::lround(f * 65536.0f)); }
@@ -241,13 +306,19 @@ inline std::int32_t Fixed(float f) { return static_cast<std::int32_t>(std::lroun
 template <BlendMode kBlend, bool kTextured, bool kBilinear, bool kUniform>
 void Span(std::uint32_t* row, int y, int lo, int hi, const Shading& s) {
   if constexpr (!kTextured) {
+#if defined(__SSE2__)
+    if constexpr (kBlend == BlendMode::Alpha && kUniform) {
+      UniformAlphaSpan(row, lo, hi, s.color);
+      return;
+    }
+#endif
     SpanPixels<kBlend, false, false, kUniform, false>(row, y, lo, hi, s, 0, 0, 0, 0);
   } else {
     // Texture coordinates step in fixed point along the span; bilinear
     // sampling reads the texel to the right and below as well.
     const float half = kBilinear ? 0.5f : 0.0f;
     const std::int32_t u = Fixed(s.u.At(lo, y) - half), v = Fixed(s.v.At(lo, y) - half);
-    const std::int32_t du = Fixed(s.u.dx), dv = Fixed(s.v.dx);
+    const std::int32_t du = s.unit ? 65536 : Fixed(s.u.dx), dv = s.unit ? 0 : Fixed(s.v.dx);
     // The part of the span whose reads all fall inside the texture runs
     // without clamping; the ends (the texture's outer half texels) clamp.
     std::int64_t first = 0, last = hi - lo;
@@ -275,12 +346,14 @@ void Span(std::uint32_t* row, int y, int lo, int hi, const Shading& s) {
 #if defined(__SSE2__)
     if constexpr (kBlend == BlendMode::Alpha && kBilinear && kUniform)
       AlphaBilinearSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
+    else if (kBlend == BlendMode::Alpha && kUniform && s.unit && s.color == Color32{255, 255, 255, 255})
+      UnitAlphaSpan(row, a, b, s.sampler.Texel(at(a, u, du) >> 16, at(a, v, dv) >> 16));
     else
 #endif
       SpanPixels<kBlend, true, kBilinear, kUniform, false>(row, y, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
     if (b < hi)
       SpanPixels<kBlend, true, kBilinear, kUniform, true>(row, y, b + 1, hi, s, at(b + 1, u, du), at(b + 1, v, dv), du,
-                                                        dv);
+                                                          dv);
   }
 }
 
@@ -355,7 +428,7 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, c
   const int y1 = static_cast<int>(std::min<std::int64_t>(clip_.y + clip_.h - 1, FloorDiv(maxY - half, kSub)));
   if (x0 > x1 || y0 > y1) return;
 
-  // Edge i runs from vertex i to i + 1; at pixel (x, y) it is e0 + ex * x + ey * y.
+  // Edge i runs from vertex i to i + 1; at pixel (x, y) it is e0 + ex x + ey y.
   std::int64_t e0[3], ex[3], ey[3], bias[3];
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
@@ -381,12 +454,21 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, c
   };
   Shading s;
   const bool textured = texture != nullptr;
-  const bool bilinear = textured && texture->filterMode != FilterMode::Point;
+  bool bilinear = textured && texture->filterMode != FilterMode::Point;
   if (textured) {
     s.sampler = {texture->Pixels().data(), texture->Width(), texture->Height()};
     const double w = texture->Width(), h = texture->Height();
     s.u = plane(v[0]->u * w, v[1]->u * w, v[2]->u * w);
     s.v = plane(v[0]->v * h, v[1]->v * h, v[2]->v * h);
+    // Texel for pixel and upright (text, unscaled sprites): each pixel takes
+    // the texel under its centre, as a blit would, rather than a blur of four
+    // when the quad sits between whole pixels.
+    const float extent = static_cast<float>(std::max(x1 - x0, y1 - y0) + 1), drift = 1.0f / 64;
+    if (bilinear && std::abs(s.u.dx - 1) * extent < drift && std::abs(s.v.dy - 1) * extent < drift &&
+        std::abs(s.u.dy) * extent < drift && std::abs(s.v.dx) * extent < drift) {
+      bilinear = false;
+      s.unit = true;
+    }
   }
   const bool uniform = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
   s.color = v[0]->color;

@@ -1,11 +1,10 @@
 // The off-screen device's rasteriser: which pixels a triangle covers, how
 // each blend mode mixes, how textures are sampled.
-#include "engine/render/SoftwareRasterizer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -48,8 +47,10 @@ TEST(SoftwareRasterizer, EveryPixelCentreInsideIsDrawnOnce) {
   Quad(r, nullptr, BlendMode::Alpha, 2.5f, 1.25f, 9.5f, 7.75f, {255, 255, 255, 128});
   Quad(r, nullptr, BlendMode::Alpha, 9.5f, 1.25f, 13.0f, 7.75f, {255, 255, 255, 128});
   // A triangle with a slanted edge shared with its neighbour.
-  RasterVertex v[4] = {{1, 9, {255, 255, 255, 128}}, {15, 10, {255, 255, 255, 128}},
-                       {3, 15, {255, 255, 255, 128}}, {14, 15.5f, {255, 255, 255, 128}}};
+  RasterVertex v[4] = {{1, 9, {255, 255, 255, 128}},
+                       {15, 10, {255, 255, 255, 128}},
+                       {3, 15, {255, 255, 255, 128}},
+                       {14, 15.5f, {255, 255, 255, 128}}};
   int idx[6] = {0, 1, 2, 2, 1, 3};
   r.DrawTriangles(nullptr, BlendMode::Alpha, v, idx, 6);
   for (int y = 0; y < 16; ++y)
@@ -79,11 +80,13 @@ TEST(SoftwareRasterizer, BlendModesMixAsSdlDoes) {
       {BlendMode::Multiply, {47, 86, 40, 160}},
       {BlendMode::Opaque, src},
   };
+  // Wide enough for runs of every length, so the fast paths show too.
   for (const Case& c : cases) {
-    Frame f(4, 4, dst);
+    Frame f(12, 4, dst);
     auto r = f.Rasterizer();
-    Quad(r, nullptr, c.blend, 0, 0, 4, 4, src);
-    EXPECT_EQ(f.At(1, 1), c.want) << engine::EnumName(c.blend);
+    Quad(r, nullptr, c.blend, 0, 0, 12, 4, src);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 12; ++x) EXPECT_EQ(f.At(x, y), c.want) << engine::EnumName(c.blend) << " " << x << "," << y;
   }
 }
 
@@ -102,9 +105,9 @@ TEST(SoftwareRasterizer, ClipKeepsPixelsOutside) {
   EXPECT_EQ(f.At(5, 4).r, 0);
 }
 
-// A texture drawn texel for pixel shows its texels exactly, through the
-// bilinear filter's fast inner path and its clamped edges alike, tinted or
-// not; between two texels the filter mixes them.
+// A texture drawn texel for pixel shows its texels exactly, tinted or not,
+// at whole pixels or between them (each pixel takes the texel under its
+// centre, as a blit would); stretched, the bilinear filter mixes them.
 TEST(SoftwareRasterizer, TexturesSampleTheirTexels) {
   engine::Texture tex(8, 4);
   for (int y = 0; y < 4; ++y)
@@ -112,18 +115,20 @@ TEST(SoftwareRasterizer, TexturesSampleTheirTexels) {
       tex.SetPixel(x, y, {static_cast<unsigned char>(30 * x), static_cast<unsigned char>(60 * y), 90, 255});
   for (engine::FilterMode mode : {engine::FilterMode::Bilinear, engine::FilterMode::Point}) {
     tex.filterMode = mode;
-    for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 255, 255}}) {
-      Frame f(10, 6, {0, 0, 0, 255});
-      auto r = f.Rasterizer();
-      Quad(r, &tex, BlendMode::Alpha, 1, 1, 9, 5, tint);
-      for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) {
-          Color32 want = tex.GetPixel(x, y);
-          if (tint.g != 255) want.g = static_cast<unsigned char>((want.g * 128 + 127) / 255);
-          EXPECT_EQ(f.At(x + 1, y + 1), want) << engine::EnumName(mode) << " " << x << "," << y;
-        }
-      EXPECT_EQ(f.At(0, 0), (Color32{0, 0, 0, 255}));
-    }
+    for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{255, 128, 255, 255}})
+      for (float offset : {0.0f, 0.3f}) {
+        Frame f(10, 6, {0, 0, 0, 255});
+        auto r = f.Rasterizer();
+        Quad(r, &tex, BlendMode::Alpha, 1 + offset, 1 + offset, 9 + offset, 5 + offset, tint);
+        for (int y = 0; y < 4; ++y)
+          for (int x = 0; x < 8; ++x) {
+            Color32 want = tex.GetPixel(x, y);
+            if (tint.g != 255) want.g = static_cast<unsigned char>((want.g * 128 + 127) / 255);
+            EXPECT_EQ(f.At(x + 1, y + 1), want) << engine::EnumName(mode) << " " << offset << " " << x << "," << y;
+          }
+        EXPECT_EQ(f.At(0, 0), (Color32{0, 0, 0, 255}));
+        EXPECT_EQ(f.At(9, 5), (Color32{0, 0, 0, 255}));
+      }
   }
   // Two texels stretched over four pixels, bilinear: the middle pixels mix.
   engine::Texture pair(2, 1);
@@ -138,7 +143,7 @@ TEST(SoftwareRasterizer, TexturesSampleTheirTexels) {
   EXPECT_EQ(f.At(3, 0).r, 200);
 }
 
-// Texels of partial alpha blend through the fast path as through the scalar one.
+// Texels of partial alpha blend alike through the fast paths and the scalar one.
 TEST(SoftwareRasterizer, TranslucentTexelsBlendOverTheFrame) {
   engine::Texture tex(6, 6);
   for (int y = 0; y < 6; ++y)

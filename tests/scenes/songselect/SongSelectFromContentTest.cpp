@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,12 @@
 #include "flow/audio/SoundExtensions.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogManager.h"
+#include "flow/dialog/CommonDialog.h"
 #include "flow/dialog/OkDialog.h"
+#include "engine/assets/Layout.h"
+#include "engine/ui/CanvasGroup.h"
+#include "masterdata/ids/CommonDialogID.h"
+#include "scenes/songselect/IPlayConfirmDialog.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
@@ -27,6 +33,7 @@
 #include "scenes/common/BannerSelector.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/songselect/BackGroundChanger.h"
+#include "play/stage/BackGroundCrossFadeObject.h"
 #include "play/stage/BackGroundObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -42,6 +49,16 @@
 #include "tests/support/GameTest.h"
 
 namespace {
+
+// A stand-in of the settings dialog in its play-confirm form.
+class ConfirmStandIn : public CommonDialog, public IPlayConfirmDialog {
+  TW_TYPE(ConfirmStandIn, CommonDialog)
+ public:
+  void SetPlayConfirmType() override { isPlayConfirm = true; }
+  void Close(int code) { SetExitCodeClose(code); }
+  bool isPlayConfirm = false;
+};
+TW_DEFINE_TYPE(ConfirmStandIn, "SongSelectTest.ConfirmStandIn") { t.Implements<IPlayConfirmDialog>(); }
 
 using Flow = SequenceManager::eState;
 using State = SongSelectSequence::eState;
@@ -245,11 +262,16 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
   ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
 }
 
-TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationReturnGoesStraightToThePlay) {
   UserData::Config()->Game.IsConfirmNoteSpeed = false;
+  struct Restore {
+    ~Restore() { UserData::Config()->Game.IsConfirmNoteSpeed = true; }
+  } restore;
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
-  ASSERT_TRUE(Decide(*sequence));
+  // The Return key decides as the play button does.
+  Input().Key(engine::KeyCode::Return, true).Wait().Key(engine::KeyCode::Return, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   EXPECT_FALSE(sequence->IsDisplayOption);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
@@ -286,11 +308,128 @@ TEST_F(SongSelectFromContent, AWorldWithFewerSongsThanLinesStillLoopsAndTheBackg
   }
 }
 
+TEST_F(SongSelectFromContent, ScrollingFastAcrossSkinsLeavesOnlyTheLastSongsBackground) {
+  // u002 shows its pictures as a cross-fade for this test.
+  std::shared_ptr<ID::SongInfo> info = SongID(SongID::u002).SongInfo();
+  ASSERT_TRUE(info);
+  const ID::BackGroundSkinID before = info->BackGroundSkinID;
+  info->BackGroundSkinID = ID::BackGroundSkinID::CrossFade_01;
+  struct Restore {
+    std::shared_ptr<ID::SongInfo> info;
+    ID::BackGroundSkinID skin;
+    ~Restore() { info->BackGroundSkinID = skin; }
+  } restore{info, before};
+
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  BackGroundChanger& changer = *BackGroundChanger::Ins();
+  // Two changes in one frame: u002's is still loading when u003's starts.
+  Selector().SetSelectIndex(1);
+  Selector().SetSelectIndex(2);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));
+  Step(30);
+  int active = 0;
+  for (auto& [skin, object] : changer.BackGroundList)
+    if (object && object->gameObject()->ActiveSelf()) {
+      ++active;
+      EXPECT_EQ(skin, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+    }
+  EXPECT_EQ(active, 1);
+  EXPECT_EQ(changer.CurrentBackGroundID, ID::BackGroundSkinID(ID::BackGroundSkinID::Default));
+
+  // Back on u002: its cross-fade shows its two pictures, cycling every 3 s.
+  Input().Drag(0, {200, 300}, {200, 300 - 100}, 10).Wait().Up(0, {200, 200}).Wait();
+  Step(40);
+  ASSERT_EQ(sequence->SongID(), SongID(SongID::u002));
+  ASSERT_TRUE(StepUntil([&] { return changer.CurrentBackGroundID == ID::BackGroundSkinID::CrossFade_01 &&
+                                     changer.BackGroundList.count(ID::BackGroundSkinID::CrossFade_01); }, 60));
+  auto* crossFade = dynamic_cast<BackGroundCrossFadeObject*>(changer.BackGroundList[ID::BackGroundSkinID::CrossFade_01].Get());
+  ASSERT_TRUE(crossFade);
+  EXPECT_TRUE(StepUntil([&] { return crossFade->gameObject()->ActiveSelf(); }, 60));
+  EXPECT_EQ(crossFade->Renderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[0]).Address()));
+  EXPECT_EQ(crossFade->SubRenderer->sprite, AssetsCache::Get<engine::Sprite>(ID::BackGround2dID(info->BackGroundPictures[1]).Address()));
+  SaveScreenshot("songselect-crossfade");
+}
+
+TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidingButtonsDoNothing) {
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  sequence->IsDisplayOption = true;
+  ScrollToNext();
+  EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
+  TapControl(Panel().PlayButton.Get());
+  Step(30);
+  EXPECT_EQ(sequence->State(), State::Display);
+  sequence->IsDisplayOption = false;
+}
+
+TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmedStartsThePlay) {
+  UserData::Config()->Game.IsConfirmNoteSpeed = true;
+  std::string error;
+  auto layout = engine::Layout::Parse(R"({"name": "Confirm", "transform": {"type": "RectTransform",
+      "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "components": [{"type": "engine.CanvasGroup", "alpha": 0}, {"type": "SongSelectTest.ConfirmStandIn"}]})", error);
+  ASSERT_TRUE(layout) << error;
+  auto& originals = DialogManager::Ins()->DialogOriginals;
+  const size_t config = static_cast<size_t>(ID::CommonDialogID(ID::CommonDialogID::Config).IntValue());
+  if (originals.size() <= config) originals.resize(config + 1);
+  const std::shared_ptr<engine::Layout> before = originals[config];
+  originals[config] = layout;
+  struct Restore {
+    std::vector<std::shared_ptr<engine::Layout>>& list;
+    size_t index;
+    std::shared_ptr<engine::Layout> layout;
+    ~Restore() { list[index] = layout; }
+  } restore{originals, config, before};
+
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  auto confirm = [&]() -> ConfirmStandIn* {
+    ConfirmStandIn* dialog = nullptr;
+    if (!StepUntil([&] { return (dialog = engine::FindObjectOfType<ConfirmStandIn>()) && dialog->State() == CommonDialog::eState::Display; }, 120))
+      return nullptr;
+    return dialog;
+  };
+  TapControl(Panel().PlayButton.Get());
+  ConfirmStandIn* dialog = confirm();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isPlayConfirm);
+  EXPECT_EQ(sequence->State(), State::Decide);
+  EXPECT_TRUE(sequence->IsDisplayOption);
+  EXPECT_FALSE(sequence->Header->CanvasGroup->Interactable());
+
+  dialog->Close(0);
+  ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Display; }, 120));
+  EXPECT_FALSE(sequence->IsDisplayOption);
+  EXPECT_TRUE(sequence->Header->CanvasGroup->Interactable());
+  EXPECT_TRUE(Panel().PlayButton->Collision());
+  EXPECT_TRUE(Panel().JacketButton->Collision());
+
+  // The jacket decides too; confirmed, the play starts.
+  TapControl(Panel().JacketButton.Get());
+  dialog = confirm();
+  ASSERT_TRUE(dialog);
+  dialog->Close(IPlayConfirmDialog::PlayEnter);
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
+  EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
+  ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
+  EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
 TEST_F(SongSelectFromContent, OpensTablet) {
   engine::RenderSystem::Get().SetScreenSize(1024, 768);
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
   EXPECT_TRUE(SongSelectSequence::IsTabletLayout());
+  struct Screen {
+    int width, height;
+    bool tablet;
+  };
+  for (Screen screen : {Screen{1800, 1200, true}, Screen{1801, 1200, false}, Screen{1280, 720, false}}) {
+    engine::RenderSystem::Get().SetScreenSize(screen.width, screen.height);
+    EXPECT_EQ(SongSelectSequence::IsTabletLayout(), screen.tablet) << screen.width << " x " << screen.height;
+  }
+  engine::RenderSystem::Get().SetScreenSize(1024, 768);
   EXPECT_TRUE(sequence->TabletDifficultSelector->gameObject()->ActiveSelf());
   EXPECT_FALSE(sequence->DefaultDifficultSelector->gameObject()->ActiveSelf());
   SaveScreenshot("songselect-tablet");
