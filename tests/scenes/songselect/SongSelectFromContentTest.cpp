@@ -31,6 +31,7 @@
 #include "save/userdata/MiscData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/BannerSelector.h"
+#include "scenes/home/HomeSequence.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/songselect/BackGroundChanger.h"
 #include "play/stage/BackGroundCrossFadeObject.h"
@@ -414,6 +415,24 @@ TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmed
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
   EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
+TEST_F(SongSelectFromContent, HomesSongButtonLeadsHereAndBackLeadsHome) {
+  ASSERT_TRUE(OpenScene(Flow::Home));
+  using Home = HomeScene::HomeSequence;
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && Home::Ins()->State() == Home::eState::Display; }, 600));
+  Step(30);
+  TapControl(Home::Ins()->MusicButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->State() == State::Display; },
+                        60 * 10))
+      << "home's song button opens song select";
+  SongSelectSequence* sequence = SongSelectSequence::Ins();
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 120));
+  Step(30);
+  TapControl(Panel().BackButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 60));
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && SequenceManager::Ins()->State() == Flow::Home; }, 60 * 10))
+      << "back leads home";
 }
 
 TEST_F(SongSelectFromContent, OpensTablet) {
