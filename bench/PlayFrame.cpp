@@ -1,4 +1,6 @@
-// The play scene's frame on the densest demo chart (u002 Awake), headless,
+// The play scene's frame on the densest demo chart (u002 Awake) and on the
+// chart densest with slides (u003 Awake: two slides held at once on the
+// ground and one on each wall for most of the song), headless,
 // after the game's real start-up: the logic of one frame (the sequence, the
 // score player, the notes' own steps; nothing drawn), its median and worst
 // frame over a whole auto play in the thread's CPU time (the worst is the
@@ -42,7 +44,8 @@ std::string ContentDir() {
 // The game started into a fresh data folder, the play scene open on the chart.
 class PlayScene {
  public:
-  explicit PlayScene(int width = 1280, int height = 720, bool window = false) : runtime_(Options()) {
+  explicit PlayScene(int width = 1280, int height = 720, bool window = false, const char* song = "u002")
+      : runtime_(Options()) {
     folder_ = std::filesystem::temp_directory_path() / ("tw_bench_play_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
@@ -56,7 +59,7 @@ class PlayScene {
     ok_ = ok_ && StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; });
     if (!ok_) return;
     SceneResources& resources = *SceneResources::Ins();
-    resources.SongID = ID::SongID::Parse("u002");
+    resources.SongID = ID::SongID::Parse(song);
     resources.DifficultID = ID::DifficultID::Awake;
     resources.IsAuto = true;
     SequenceManager* flow = SequenceManager::Ins();
@@ -100,10 +103,10 @@ bool WantWindow() {
   return w && std::string(w) == "1";
 }
 
-void PlayLogicFrame(benchmark::State& state) {
+void RunLogicFrames(benchmark::State& state, const char* song) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   for (auto _ : state) {
-    PlayScene scene;
+    PlayScene scene(1280, 720, false, song);
     if (!scene.ok()) {
       state.SkipWithError("the play scene did not open");
       return;
@@ -128,7 +131,11 @@ void PlayLogicFrame(benchmark::State& state) {
     state.counters["worst_us"] = frames.back();
   }
 }
+void PlayLogicFrame(benchmark::State& state) { RunLogicFrames(state, "u002"); }
 BENCHMARK(PlayLogicFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PlayLogicFrameSlides(benchmark::State& state) { RunLogicFrames(state, "u003"); }
+BENCHMARK(PlayLogicFrameSlides)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PlayDrawFrame(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);

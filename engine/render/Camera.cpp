@@ -56,6 +56,11 @@ void Camera::OnDisable() {
   if (auto* rs = RenderSystem::Find()) rs->RemoveCamera(this);
 }
 
+void Camera::OnDestroy() {
+  Behaviour::OnDestroy();
+  if (auto* rs = RenderSystem::Find()) rs->RemoveCamera(this);
+}
+
 Rect Camera::PixelRect() const {
   float w = 1280, h = 720;
   if (auto* rs = RenderSystem::Find()) {

@@ -69,6 +69,8 @@ class Camera : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // Also here: the children of a destroyed object are released without OnDisable.
+  void OnDestroy() override;
 
  private:
   bool aspectSet_ = false;

@@ -48,6 +48,11 @@ void Renderer::OnDisable() {
   if (auto* rs = RenderSystem::Find()) rs->RemoveRenderer(this);
 }
 
+void Renderer::OnDestroy() {
+  Behaviour::OnDestroy();
+  if (auto* rs = RenderSystem::Find()) rs->RemoveRenderer(this);
+}
+
 DrawItem& Renderer::BeginItem(DrawList& list, const Texture* texture) const {
   const Material* m = ActiveMaterial();
   return list.Begin(texture, m ? m->blendMode : BlendMode::Alpha, SortingLayerValue(), RenderQueue(), sortingOrder);

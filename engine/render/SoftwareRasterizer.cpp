@@ -210,6 +210,8 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
   const bool white = s.color == Color32{255, 255, 255, 255};
   const __m128i tint = _mm_set_epi16(0, 0, 0, 0, s.color.a, s.color.b, s.color.g, s.color.r);
   const std::size_t stride = static_cast<std::size_t>(s.sampler.width) * 4;
+  const __m128i leftWeights = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
+  const __m128i signs = _mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1);
   for (int x = lo; x <= hi; ++x, u += du, v += dv) {
     const int x0 = u >> 16, y0 = v >> 16;
     const short wx = static_cast<short>((u >> 8) & 255), wy = static_cast<short>((v >> 8) & 255);
@@ -221,8 +223,9 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
         _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - wy))),
                                      _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))),
                        8);
-    const short iwx = static_cast<short>(256 - wx);
-    const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(wx, wx, wx, wx, iwx, iwx, iwx, iwx));
+    // 256 - wx for the left texel's lanes, wx for the right one's.
+    const __m128i across =
+        _mm_mullo_epi16(column, _mm_add_epi16(leftWeights, _mm_mullo_epi16(_mm_set1_epi16(wx), signs)));
     // Lanes 0..3: r, g, b, a.
     __m128i src = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
     if (!white) src = Div255(_mm_mullo_epi16(src, tint));
@@ -272,6 +275,30 @@ void UnitAlphaSpan(std::uint32_t* row, int lo, int hi, const std::uint8_t* texel
   }
   for (; x <= hi; ++x, texels += 4) Put<BlendMode::Alpha>(row[x], texels[0], texels[1], texels[2], texels[3]);
 }
+
+// One colour blended over the frame, four pixels at a time.
+void UniformAlphaSpan(std::uint32_t* row, int lo, int hi, Color32 c) {
+  const std::uint32_t a = c.a;
+  if (a == 0) return;
+  const std::uint32_t packed = Pack(c.r, c.g, c.b, 255);
+  int x = lo;
+  if (a == 255) {
+    for (; x <= hi; ++x) row[x] = packed;
+    return;
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i source = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(packed)), zero),
+                                                _mm_set1_epi16(static_cast<short>(a))));
+  const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - a));
+  for (; x + 3 <= hi; x += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(out);
+    const __m128i low = _mm_add_epi16(source, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inverse)));
+    const __m128i high = _mm_add_epi16(source, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inverse)));
+    _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+  }
+  for (; x <= hi; ++x) Put<BlendMode::Alpha>(row[x], c.r, c.g, c.b, a);
+}
 #endif
 
 inline std::int32_t Fixed(float f) { return static_cast<std::int32_t>(std::lround(f * 65536.0f)); }
@@ -279,6 +306,12 @@ inline std::int32_t Fixed(float f) { return static_cast<std::int32_t>(std::lroun
 template <BlendMode kBlend, bool kTextured, bool kBilinear, bool kUniform>
 void Span(std::uint32_t* row, int y, int lo, int hi, const Shading& s) {
   if constexpr (!kTextured) {
+#if defined(__SSE2__)
+    if constexpr (kBlend == BlendMode::Alpha && kUniform) {
+      UniformAlphaSpan(row, lo, hi, s.color);
+      return;
+    }
+#endif
     SpanPixels<kBlend, false, false, kUniform, false>(row, y, lo, hi, s, 0, 0, 0, 0);
   } else {
     // Texture coordinates step in fixed point along the span; bilinear

@@ -59,7 +59,8 @@ void ResultLoader::Ready() {
   SceneResources* resources = SceneResources::Ins();
   ID::SongID song = resources ? resources->SongID : ID::SongID(ID::SongID::Invalid);
   ID::DifficultID difficulty = resources ? resources->DifficultID : ID::DifficultID(ID::DifficultID::Invalid);
-  AddLoader<engine::Sprite>(std::vector<std::string>{song.GetJacketAddress(difficulty)});
+  // Opened on its own there is no song: no jacket to ask for.
+  if (song.IsValid()) AddLoader<engine::Sprite>(std::vector<std::string>{song.GetJacketAddress(difficulty)});
   if (std::shared_ptr<ID::SongInfo> info = song.SongInfo()) {
     ID::BackGround2dID background(info->PrimaryBackGround());
     if (background.IsValid()) AddLoader<engine::Sprite>(std::vector<ID::BackGround2dID>{background});

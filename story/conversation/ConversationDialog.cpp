@@ -1,5 +1,6 @@
 #include "story/conversation/ConversationDialog.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -137,6 +138,12 @@ engine::Routine ConversationDialog::ExecuteIn() {
 }
 
 engine::Routine ConversationDialog::ExecuteDisplay() {
+  if (!Info || Info->Infos.empty()) {
+    // Nothing to show and nothing a tap could advance: close rather than hold the screen.
+    engine::Log::Error("Conversation " + ConversationID().EnumName() + " has no remarks to play.");
+    GoNext(eState::Out);
+    co_return;
+  }
   SetIndex(0, false);
   while (true) {
     if (!SkipDialog) {
@@ -245,6 +252,8 @@ void ConversationDialog::SetInfo(const Conversation::RemarkInfo* remark, bool is
     if (id.IsValid() && id.IntValue() < static_cast<int>(DirectionBehaviours.size())) {
       engine::Behaviour* behaviour = DirectionBehaviours[static_cast<std::size_t>(id.IntValue())].Get();
       if (IConvDirection* direction = AsDirection(behaviour)) {
+        // A script set without Initialize (the conversation checker's) still owns its direction.
+        if (!direction->Dialog()) direction->Dialog(this);
         CurrentDirection = direction;
         behaviour->SetEnabled(true);
       }

@@ -80,6 +80,24 @@ TEST_F(Renderers, SpritesSortByLayerThenQueueThenOrder) {
   }
 }
 
+// A renderer or a camera below a destroyed object (as a scene unload destroys
+// its roots) leaves the render lists, so the next frame draws without it.
+TEST_F(Renderers, RenderersAndCamerasBelowADestroyedObjectAreNotDrawnAfterIt) {
+  auto* root = GameObject::Create("Root");
+  auto* holder = GameObject::Create("Holder", root->transform());
+  SpriteRenderer* square = Square({255, 0, 0, 255}, 0, 0);
+  square->transform()->SetParent(holder->transform());
+  auto* second = GameObject::Create("SecondCamera", holder->transform())->AddComponent<engine::Camera>();
+  const size_t cameras = engine::RenderSystem::Get().Cameras().size();
+  EXPECT_EQ(At(100, 100), (Color32{255, 0, 0, 255}));
+
+  engine::Object::DestroyImmediate(root);
+  Step();  // the memory goes at the end of the frame
+  EXPECT_EQ(engine::RenderSystem::Get().Cameras().size(), cameras - 1);
+  for (engine::Camera* c : engine::RenderSystem::Get().Cameras()) EXPECT_NE(c, second);
+  EXPECT_NE(At(100, 100), (Color32{255, 0, 0, 255})) << "drawn without the square";
+}
+
 TEST_F(Renderers, SpritePlacementTintAndFlip) {
   auto tex = std::make_shared<engine::Texture>(2, 1);
   tex->SetPixel(0, 0, {255, 0, 0, 255});

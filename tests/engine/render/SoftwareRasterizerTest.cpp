@@ -80,11 +80,13 @@ TEST(SoftwareRasterizer, BlendModesMixAsSdlDoes) {
       {BlendMode::Multiply, {47, 86, 40, 160}},
       {BlendMode::Opaque, src},
   };
+  // Wide enough for runs of every length, so the fast paths show too.
   for (const Case& c : cases) {
-    Frame f(4, 4, dst);
+    Frame f(12, 4, dst);
     auto r = f.Rasterizer();
-    Quad(r, nullptr, c.blend, 0, 0, 4, 4, src);
-    EXPECT_EQ(f.At(1, 1), c.want) << engine::EnumName(c.blend);
+    Quad(r, nullptr, c.blend, 0, 0, 12, 4, src);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 12; ++x) EXPECT_EQ(f.At(x, y), c.want) << engine::EnumName(c.blend) << " " << x << "," << y;
   }
 }
 

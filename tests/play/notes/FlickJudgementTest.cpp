@@ -82,7 +82,9 @@ TEST_F(FlickJudgementTest, FingersInTheRightWrongAndNoDirection) {
       {"down moved up", Down, 0.0f, {0, 100}, J::Miss, late, late + kFrame},
       {"left moved too little", Left, 0.0f, {-40, 0}, J::Miss, late, late + kFrame},
       {"up moved under a pixel", Up, 0.0f, {0.5f, 0.5f}, J::Miss, late, late + kFrame},
-      {"up before its window", Up, -0.15f, {0, 100}, J::Miss, late, late + kFrame},
+      // The window opens at BadFast's second (-0.125).
+      {"up just inside its window", Up, -0.123f, {0, 100}, J::JustPlus, 0.0f, kFrame},
+      {"up just before its window", Up, -0.127f, {0, 100}, J::Miss, late, late + kFrame},
       {"not moved at all", Up, 0.0f, {0, 0}, J::Miss, late, late + kFrame},
   };
   for (const Case& c : cases) {

@@ -139,6 +139,10 @@ TEST_F(SlideJudgementTest, FingersHeldLiftedAndNeverThere) {
       {"lifted for less than BadLate's second", 0,
        {{2.95f, A::Down, kOn}, {3.3f, A::Up, kOn}, {3.4f, A::Down, kOn}, {4.2f, A::Up, kOn}},
        {hit, hit, hit, hit, hit}, {"hold", "end, hold stops"}, false},
+      // Longer than BadLate's second: it fails, and is held again before its next point.
+      {"lifted for 0.17 s", 0,
+       {{2.95f, A::Down, kOn}, {3.3f, A::Up, kOn}, {3.47f, A::Down, kOn}, {4.2f, A::Up, kOn}},
+       {hit, hit, hit, hit, hit}, {"hold", "stop", "hold", "end, hold stops"}, true},
       {"lifted for good", 0, {{2.95f, A::Down, kOn}, {3.3f, A::Up, kOn}}, {hit, hit, miss, miss, miss},
        {"hold", "stop"}, true},
       {"slid off the band", 0, {{2.95f, A::Down, kOn}, {3.3f, A::Move, kOff}, {4.2f, A::Up, kOff}},

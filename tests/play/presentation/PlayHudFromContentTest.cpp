@@ -236,7 +236,11 @@ TEST_F(PlayHudFromContent, ThePauseDialogResumesRetriesAndExitsByTouch) {
   const float held = sequence->ScorePlayer->Second;
   TapControl(dialog.ResumeButton.Get());
   EXPECT_EQ(dialog.ExitCode(), static_cast<int>(PlayScene::PauseDialog::eExitCode::Resume));
-  Step(50);
+  // A second button while it closes: only the first choice counts.
+  TapControl(dialog.RetryButton.Get());
+  EXPECT_EQ(dialog.ExitCode(), static_cast<int>(PlayScene::PauseDialog::eExitCode::Resume));
+  EXPECT_EQ(restarts, 0);
+  Step(46);
   EXPECT_EQ(sequence->State(), State::Pause) << "a second before the play goes on";
   EXPECT_EQ(sequence->ScorePlayer->Second, held);
   ASSERT_TRUE(RunUntil(*sequence, State::Play, 30));
@@ -335,6 +339,17 @@ TEST_F(PlayHudFromContent, TheDisplayPartsShowTheirValuesAsSpecified) {
   EXPECT_EQ(ui.SkillParamsBottomPadding(0), 20);
   EXPECT_EQ(ui.SkillParamsBottomPadding(10), 10);
   EXPECT_EQ(ui.SkillParamsBottomPadding(48), -20);
+
+  // A second last-note banner (after a retry) is as large as the first.
+  PlayScene::LastNoteEffect& lastNote = *ui.FullComboEffect;
+  lastNote.Play(false);
+  const engine::Vector2 main = lastNote.MainImage->rectTransform()->SizeDelta();
+  const engine::Vector2 sub = lastNote.SubImage->rectTransform()->SizeDelta();
+  EXPECT_EQ(lastNote.MainImage->GetSprite(), lastNote.FullComboSprite);
+  EXPECT_FLOAT_EQ(main.x, lastNote.FullComboSprite->rect.width * 1.5f);
+  lastNote.Play(false);
+  EXPECT_EQ(lastNote.MainImage->rectTransform()->SizeDelta(), main);
+  EXPECT_EQ(lastNote.SubImage->rectTransform()->SizeDelta(), sub);
 
   // The cut-in's lines.
   PlayScene::StartCutIn& cutIn = *ui.StartCutIn;

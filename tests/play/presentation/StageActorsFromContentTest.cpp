@@ -19,6 +19,8 @@
 #include "play/presentation/actors/ActorManager.h"
 #include "play/score/ScoreResource.h"
 #include "play/sequence/PlaySequence.h"
+#include "save/config/ConfigData.h"
+#include "save/userdata/UserData.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -61,6 +63,8 @@ TEST_F(StageActorsFromContent, TheCharactersFollowTheFlicksOfTheDemoChart) {
   // they swap sides at 18 s (landing at 19 s); then the main character, now
   // on the right, makes a ready jump at 26 s that holds until its next flick
   // at 48 s, and the partner, now on the left, jumps at 30 s and 46 s.
+  // The characters show through while they cross.
+  UserData::Config()->Graphic.IsStelthHiTouch = true;
   PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Normal);
   ASSERT_TRUE(sequence);
   Actor::ActorManager& manager = *Actor::ActorManager::Ins();
@@ -126,6 +130,8 @@ TEST_F(StageActorsFromContent, TheCharactersFollowTheFlicksOfTheDemoChart) {
     // lasts up to a frame less than its flick names.
     EXPECT_NEAR(leftSpeed, row.leftSpeed, row.leftSpeed * 0.04f) << row.second;
     EXPECT_NEAR(rightSpeed, row.rightSpeed, row.rightSpeed * 0.04f) << row.second;
+    const float alpha = left.ActorAnimator->Sprite->color.a;
+    EXPECT_FLOAT_EQ(alpha, left.State() == ActorState::HiTouch ? 0.6f : 1.0f) << row.second;
     if (left.IsIdle()) {
       EXPECT_EQ(left.transform()->LocalPosition(), lanes.ActorOrigin(left.LaneID)) << row.second;
     }

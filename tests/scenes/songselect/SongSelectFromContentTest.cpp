@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,12 @@
 #include "flow/audio/SoundExtensions.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogManager.h"
+#include "flow/dialog/CommonDialog.h"
 #include "flow/dialog/OkDialog.h"
+#include "engine/assets/Layout.h"
+#include "engine/ui/CanvasGroup.h"
+#include "masterdata/ids/CommonDialogID.h"
+#include "scenes/songselect/IPlayConfirmDialog.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
@@ -25,6 +31,7 @@
 #include "save/userdata/MiscData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/BannerSelector.h"
+#include "scenes/home/HomeSequence.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/songselect/BackGroundChanger.h"
 #include "play/stage/BackGroundCrossFadeObject.h"
@@ -43,6 +50,16 @@
 #include "tests/support/GameTest.h"
 
 namespace {
+
+// A stand-in of the settings dialog in its play-confirm form.
+class ConfirmStandIn : public CommonDialog, public IPlayConfirmDialog {
+  TW_TYPE(ConfirmStandIn, CommonDialog)
+ public:
+  void SetPlayConfirmType() override { isPlayConfirm = true; }
+  void Close(int code) { SetExitCodeClose(code); }
+  bool isPlayConfirm = false;
+};
+TW_DEFINE_TYPE(ConfirmStandIn, "SongSelectTest.ConfirmStandIn") { t.Implements<IPlayConfirmDialog>(); }
 
 using Flow = SequenceManager::eState;
 using State = SongSelectSequence::eState;
@@ -246,11 +263,16 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
   ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
 }
 
-TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationTheDecisionGoesStraightToThePlay) {
+TEST_F(SongSelectFromContent, WithoutTheNoteSpeedConfirmationReturnGoesStraightToThePlay) {
   UserData::Config()->Game.IsConfirmNoteSpeed = false;
+  struct Restore {
+    ~Restore() { UserData::Config()->Game.IsConfirmNoteSpeed = true; }
+  } restore;
   SongSelectSequence* sequence = Open();
   ASSERT_TRUE(sequence);
-  ASSERT_TRUE(Decide(*sequence));
+  // The Return key decides as the play button does.
+  Input().Key(engine::KeyCode::Return, true).Wait().Key(engine::KeyCode::Return, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   EXPECT_FALSE(sequence->IsDisplayOption);
   ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
@@ -340,6 +362,77 @@ TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidin
   Step(30);
   EXPECT_EQ(sequence->State(), State::Display);
   sequence->IsDisplayOption = false;
+}
+
+TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmedStartsThePlay) {
+  UserData::Config()->Game.IsConfirmNoteSpeed = true;
+  std::string error;
+  auto layout = engine::Layout::Parse(R"({"name": "Confirm", "transform": {"type": "RectTransform",
+      "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "components": [{"type": "engine.CanvasGroup", "alpha": 0}, {"type": "SongSelectTest.ConfirmStandIn"}]})", error);
+  ASSERT_TRUE(layout) << error;
+  auto& originals = DialogManager::Ins()->DialogOriginals;
+  const size_t config = static_cast<size_t>(ID::CommonDialogID(ID::CommonDialogID::Config).IntValue());
+  if (originals.size() <= config) originals.resize(config + 1);
+  const std::shared_ptr<engine::Layout> before = originals[config];
+  originals[config] = layout;
+  struct Restore {
+    std::vector<std::shared_ptr<engine::Layout>>& list;
+    size_t index;
+    std::shared_ptr<engine::Layout> layout;
+    ~Restore() { list[index] = layout; }
+  } restore{originals, config, before};
+
+  SongSelectSequence* sequence = Open();
+  ASSERT_TRUE(sequence);
+  auto confirm = [&]() -> ConfirmStandIn* {
+    ConfirmStandIn* dialog = nullptr;
+    if (!StepUntil([&] { return (dialog = engine::FindObjectOfType<ConfirmStandIn>()) && dialog->State() == CommonDialog::eState::Display; }, 120))
+      return nullptr;
+    return dialog;
+  };
+  TapControl(Panel().PlayButton.Get());
+  ConfirmStandIn* dialog = confirm();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isPlayConfirm);
+  EXPECT_EQ(sequence->State(), State::Decide);
+  EXPECT_TRUE(sequence->IsDisplayOption);
+  EXPECT_FALSE(sequence->Header->CanvasGroup->Interactable());
+
+  dialog->Close(0);
+  ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Display; }, 120));
+  EXPECT_FALSE(sequence->IsDisplayOption);
+  EXPECT_TRUE(sequence->Header->CanvasGroup->Interactable());
+  EXPECT_TRUE(Panel().PlayButton->Collision());
+  EXPECT_TRUE(Panel().JacketButton->Collision());
+
+  // The jacket decides too; confirmed, the play starts.
+  TapControl(Panel().JacketButton.Get());
+  dialog = confirm();
+  ASSERT_TRUE(dialog);
+  dialog->Close(IPlayConfirmDialog::PlayEnter);
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 120));
+  EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
+  ASSERT_TRUE(StepUntil([] { return PlaySequence::Ins() && !PlaySequence::Ins()->IsLoading(); }, 60 * 20));
+  EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
+}
+
+TEST_F(SongSelectFromContent, HomesSongButtonLeadsHereAndBackLeadsHome) {
+  ASSERT_TRUE(OpenScene(Flow::Home));
+  using Home = HomeScene::HomeSequence;
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && Home::Ins()->State() == Home::eState::Display; }, 600));
+  Step(30);
+  TapControl(Home::Ins()->MusicButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->State() == State::Display; },
+                        60 * 10))
+      << "home's song button opens song select";
+  SongSelectSequence* sequence = SongSelectSequence::Ins();
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 120));
+  Step(30);
+  TapControl(Panel().BackButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return !SongSelectSequence::Ins() || sequence->IsDone(); }, 60));
+  ASSERT_TRUE(StepUntil([] { return Home::Ins() && SequenceManager::Ins()->State() == Flow::Home; }, 60 * 10))
+      << "back leads home";
 }
 
 TEST_F(SongSelectFromContent, OpensTablet) {

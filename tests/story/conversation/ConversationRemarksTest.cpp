@@ -299,6 +299,21 @@ TEST_F(ConversationRemarks, TheDeviceBackKeyClosesTheTopmostConversation) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ConversationRemarks, VoicesOverlapOnTheOnePlayerAndStopWithTheDialog) {
+  ConversationDialog* dialog = OpenShown(Script({Remark("マルベル", "いっしょに！", {},
+                                                        {Voice(PersonID::Marbelle, "hai_2"),
+                                                         Voice(PersonID::Pelwyn, "ehehe_1")}),
+                                                 Plain()}));
+  ASSERT_NE(dialog, nullptr);
+  Step();
+  EXPECT_EQ(dialog->Source->GetStatus(), engine::PlaybackStatus::Playing);
+  std::weak_ptr<engine::SoundPlayer> player = dialog->Source;
+  Input().Key(engine::KeyCode::Escape, true).Wait().Key(engine::KeyCode::Escape, false).Wait();
+  ASSERT_TRUE(StepUntil([&] { return !held; }, 120));
+  Step();
+  EXPECT_TRUE(player.expired()) << "the dialog's player, and with it its voices, is gone";
+}
+
 TEST_F(ConversationRemarks, AVoiceWhoseSheetFailedToLoadIsLeftOutAndTheConversationGoesOn) {
   // A person without a voice sheet in the content: the load fails (logged by
   // the sound system) and nothing is kept.
@@ -433,6 +448,36 @@ TEST_F(ConversationRemarks, ARangedIllustrationFadesInOverASecondStaysForItsRang
   Tap();
   EXPECT_EQ(dialog->RemarkIndex, 4);
   EXPECT_FALSE(IllustShown());
+}
+
+TEST_F(ConversationRemarks, BackDuringAnIllustrationsFadeShowsTheRemarkBeforeAndTheIllustrationComesAgain) {
+  RemarkInfo shown = Plain("見て！");
+  shown.DirectionInfo = Illustration({"0"});
+  ConversationDialog* dialog = OpenShown(Script({Plain("まえ。"), shown, Plain()}));
+  ASSERT_NE(dialog, nullptr);
+  CompleteLine();
+  Tap();
+  ASSERT_EQ(dialog->RemarkIndex, 1);
+  Step(10);
+  ASSERT_EQ(Illust()->State(), IllustState::In);
+  TapControl(dialog->BackButton.Get());
+  EXPECT_EQ(dialog->RemarkIndex, 0);
+  EXPECT_EQ(Line(), "まえ。");
+  EXPECT_FALSE(IllustShown());
+  EXPECT_TRUE(Illust()->IsDone());
+  Tap();
+  ASSERT_EQ(dialog->RemarkIndex, 1) << "one remark on, none skipped";
+  EXPECT_EQ(Illust()->State(), IllustState::In);
+  EXPECT_TRUE(IllustShown());
+}
+
+TEST_F(ConversationRemarks, AScriptWithoutRemarksClosesAtOnceWithAnError) {
+  AllowLog("has no remarks");
+  auto empty = Script({});
+  ConversationDialog* dialog = Open(empty);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(StepUntil([&] { return !held; }, 120));
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ConversationRemarks, AStartWithoutAnEndIsHiddenAndDoesNotHoldTheConversation) {
