@@ -73,8 +73,8 @@ TpPurchase::Result TpPurchase::Commit(ID::TpProductID product) {
     ID::TpProductID::Purchase(product, true);
   } catch (const std::exception& e) {
     TakeBackGrant(product, item, unlock);
-    engine::Log::Error("Purchase of " + product.ToString() + " not written; nothing granted, no points taken: " +
-                       e.what());
+    engine::Log::Error("Purchase of " + product.ToString() +
+                       " not written whole; its status and the points are left as they were: " + e.what());
     return result;
   }
   result.Granted = true;
