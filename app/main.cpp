@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "debug/DebugTools.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -165,6 +166,8 @@ int main(int argc, char** argv) {
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title.
   if (!GameStartup::StartFlow()) return 1;
+  // The debug overlay exists only in a development build.
+  DebugTools::Install();
 
   if (options.frames >= 0) {
     runtime.Run(options.frames);
