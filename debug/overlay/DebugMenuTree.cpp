@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "debug/widgets/DebugWidgetsWindow.h"
 #include "debug/window/ExampleWindow.h"
 #include "engine/core/GameObject.h"
 
@@ -23,11 +24,19 @@ DebugMenuInfo::Item SubMenu(std::string name, std::vector<DebugMenuInfo::Item> i
   return item;
 }
 
-engine::GameObject* HiddenWindow(engine::Transform& parent) {
-  engine::GameObject* object = engine::GameObject::Create("ExampleWindow", &parent);
-  object->AddComponent<ExampleWindow>()->position = {560, 640};
+template <class TWindow>
+engine::GameObject* HiddenWindow(engine::Transform& parent, const char* name, engine::Vector2 position) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<TWindow>()->position = position;
   object->SetActive(false);
   return object;
+}
+
+DebugMenuInfo::Item WindowItem(std::string name, engine::GameObject* window) {
+  DebugMenuInfo::Item item;
+  item.Name = std::move(name);
+  item.Target = window;
+  return item;
 }
 
 }  // namespace
@@ -39,11 +48,10 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
                            "IsAutoSupplyTP", "IsAutoSupplyExpItem", "IsAutoCompOrdeal"})
     flags.push_back(Toggle(name, name));
 
-  DebugMenuInfo::Item example;
-  example.Name = "Example";
-  example.Target = HiddenWindow(parent);
 
   root.Items.push_back(SubMenu("Flags", std::move(flags)));
   root.Items.push_back(SubMenu("Game", {Toggle("EnableRating", "EnableRating"), Toggle("HidePlayMenu", "HidePlayMenu")}));
-  root.Items.push_back(SubMenu("Windows", {std::move(example)}));
+  root.Items.push_back(
+      SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
+                          WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
 }

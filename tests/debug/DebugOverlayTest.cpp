@@ -4,7 +4,11 @@
 
 #include "debug/DebugTools.h"
 #include "debug/overlay/DebugRoot.h"
+#include "debug/widgets/DebugWidgetsWindow.h"
+#include "debug/widgets/SystemVoiceMenu.h"
 #include "debug/window/ExampleWindow.h"
+#include "save/config/ConfigData.h"
+#include "save/userdata/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/GameTest.h"
@@ -78,6 +82,24 @@ TEST_F(DebugOverlayTest, AHalfStoredToggleShowsOnAndAPressStoresZero) {
   EXPECT_TRUE(view->Toggle);
   ClickItem("/Game/EnableRating");
   EXPECT_EQ(Stored("Debug/EnableRating"), 0.0f);
+}
+
+TEST_F(DebugOverlayTest, TheWidgetsWindowPicksTheNavigatorVoice) {
+  DebugRoot* root = DebugRoot::Ins();
+  Step(2);
+  PressCtrlD();
+  ASSERT_TRUE(root->IsMenuShown());
+  ClickItem("/Windows");
+  ClickItem("/Windows/Widgets");
+  auto* window = engine::FindObjectOfType<DebugWidgetsWindow>();
+  ASSERT_NE(window, nullptr);
+  auto before = DataFiles();
+  window->Voice->OnToggle(2, true);
+  Step(30);
+  EXPECT_EQ(UserData::Config()->System.SystemVoice, ID::SystemVoiceSkinID::Marbelle);
+  EXPECT_EQ(window->Voice->Toggles, (std::vector<bool>{false, false, true, false}));
+  EXPECT_NE(DataFiles(), before) << "the user data is saved";
+  SaveScreenshot("debug-overlay-widgets-window");
 }
 
 TEST(DebugShakeInput, TwoReversalsWithinTwoSecondsFireOnce) {
