@@ -10,19 +10,23 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "flow/audio/SystemVoice.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/Incrementer.h"
 #include "framework/ui/TWButton.h"
 #include "framework/ui/VolumeSlider.h"
 #include "save/config/ConfigData.h"
+#include "scenes/characters/ActorIconImage.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/settings/Option_AudioMuteSettings.h"
+#include "scenes/settings/Option_Navigator.h"
+#include "scenes/settings/Option_NavigatorIcon.h"
 #include "scenes/settings/Option_Other.h"
 #include "scenes/settings/Option_Play.h"
 #include "scenes/settings/Option_Sound.h"
 #include "tests/scenes/characters/CharacterDialogTest.h"
-#include "tests/support/SoundRoot.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -32,12 +36,11 @@ using UserDatas::ConfigData;
 
 class OptionDialogTest : public tw::test::CharacterDialogTest {
  protected:
-  // The game's sound categories, so that the volumes can be read back from them.
+  // The built content's sounds and categories, so that the volumes can be read back from them.
   void SetUp() override {
     CharacterDialogTest::SetUp();
-    sounds.WriteProjectConfig();
     engine::SoundSystem& sound = engine::SoundSystem::Get();
-    sound.SetFileRoot(sounds.Dir());
+    sound.SetFileRoot(tw::test::ContentDir() + "/Sound");
     ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));
   }
   HeaderObject* Header() {
@@ -83,7 +86,6 @@ class OptionDialogTest : public tw::test::CharacterDialogTest {
   }
   static ConfigData* Live() { return ConfigData::Ins(); }
 
-  tw::test::SoundRoot sounds;
   HeaderObject* header = nullptr;
 };
 
@@ -196,6 +198,56 @@ TEST_F(OptionDialogTest, CloseDuringLoadingOnlyRecordsTheCodeAndToggleDuringACha
   Step(30);
   EXPECT_EQ(dialog->State(), S::Sound);
   ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionDialogTest, TheNavigatorPageListsTheSelectableVoicesAndDecideStoresTheTouchedOne) {
+  OptionDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  auto* sound = Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound);
+  EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), ID::SystemVoiceSkinID(ID::SystemVoiceSkinID::Pelwyn).DispName());
+  Tap(sound->NavigatorButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  auto* page = Page<Option::Option_Navigator>(dialog, OptionDialog::eLayer::Navigator);
+  ASSERT_TRUE(page);
+  using V = ID::SystemVoiceSkinID;
+  // The default voices in value order; the bought one is locked.
+  EXPECT_EQ(page->SkinList, (std::vector<V>{V::None, V::Pelwyn, V::Marbelle}));
+  ASSERT_EQ(page->Icons.size(), 3u);
+  EXPECT_EQ(page->SelectIndex, 1) << "the configured voice is preselected";
+  // No credit and no character for the silent voice; a credit in parentheses otherwise.
+  EXPECT_FALSE(page->Icons[0]->CvText->gameObject()->ActiveSelf());
+  EXPECT_FALSE(page->Icons[0]->IconImage->gameObject()->ActiveSelf());
+  EXPECT_TRUE(page->Icons[2]->CvText->gameObject()->ActiveSelf());
+  EXPECT_EQ(page->Icons[2]->CvText->GetText(), "(CV:" + V(V::Marbelle).Cv() + ")");
+  Screenshot("Option_Navigator_Phone");
+
+  Tap(page->Icons[2]->BackImageButton.Get());
+  EXPECT_EQ(page->SelectIndex, 2);
+  EXPECT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Marbelle; })) << "touching an entry previews its voice";
+  Tap(page->DecideButton.Get());
+  EXPECT_EQ(Live()->System.SystemVoice, V(V::Marbelle));
+  EXPECT_EQ(ConfigData::Load("", false)->System.SystemVoice, V(V::Marbelle)) << "deciding writes the records";
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), V(V::Marbelle).DispName());
+
+  // Opened again the page is rebuilt; a configured voice that is not selectable preselects the first.
+  Live()->System.SystemVoice = V::Dovane;
+  Tap(sound->NavigatorIcon->BackImageButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  EXPECT_EQ(page->SelectIndex, 0);
+  ASSERT_EQ(page->Icons.size(), 3u);
+  Tap(page->DecideButton.Get());
+  EXPECT_EQ(Live()->System.SystemVoice, V(V::None));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+
+  // A voice previewed and not decided gives way to the configured one when the dialog closes.
+  Tap(sound->NavigatorButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  Tap(page->Icons[1]->BackImageButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Pelwyn; }));
+  ASSERT_TRUE(CloseAndWait(dialog));
+  EXPECT_EQ(SystemVoice::SkinID(), V(V::None));
 }
 
 }  // namespace
