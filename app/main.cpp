@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "debug/DebugTools.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
   if (!GameStartup::StartFlow()) return 1;
   // Auto play travels to every play in the scenes' hand-over.
   if (options.autoPlay) SceneResources::Ins()->IsAuto = true;
+  // The debug overlay exists only in a development build.
+  DebugTools::Install();
 
   if (options.frames >= 0) {
     runtime.Run(options.frames);

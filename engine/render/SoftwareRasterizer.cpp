@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,6 +30,9 @@ constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = std::int64_t{1} << kSubBits;
 // Beyond this many pixels off the frame the edge products could leave 64 bits.
 constexpr float kLimit = 1.0e6f;
+// Batches covering more than this many pixels a band are split into bands.
+constexpr double kPixelsPerBand = 128.0 * 1024;
+constexpr int kMaxBands = 4;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
   std::int64_t q = a / b;
@@ -398,14 +404,52 @@ void SoftwareRasterizer::SetClip(const PixelRect* clip) {
 
 void SoftwareRasterizer::DrawTriangles(const Texture* texture, BlendMode blend, const RasterVertex* vertices,
                                        const int* indices, int indexCount) {
-  if (clip_.w <= 0 || clip_.h <= 0) return;
+  if (clip_.w <= 0 || clip_.h <= 0 || indexCount < 3) return;
   if (texture && (texture->Width() <= 0 || texture->Height() <= 0 || texture->Pixels().empty())) texture = nullptr;
-  for (int i = 0; i + 2 < indexCount; i += 3)
-    DrawTriangle(texture, blend, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+  // The rows the batch can touch.
+  float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
+  for (int i = 0; i < indexCount; ++i) {
+    const RasterVertex& v = vertices[indices[i]];
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+  }
+  const int y0 = std::max(clip_.y, static_cast<int>(std::floor(std::max(top, -kLimit))));
+  const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(std::min(bottom, kLimit))) + 1);
+  const float w = std::min(right, static_cast<float>(clip_.x + clip_.w)) - std::max(left, static_cast<float>(clip_.x));
+  if (y1 <= y0 || w <= 0) return;
+  auto draw = [&](const PixelRect& clip) {
+    for (int i = 0; i + 2 < indexCount; i += 3)
+      DrawTriangle(texture, blend, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip);
+  };
+  // A large batch is drawn in bands of rows at once, one thread a band.
+  // Each pixel still sees the triangles in their order, so the frame is
+  // the same as drawn on one thread.
+  const double area = static_cast<double>(w) * (y1 - y0);
+  const int bands = std::min({kMaxBands, static_cast<int>(area / kPixelsPerBand), (y1 - y0) / 16});
+  if (bands <= 1) {
+    draw(clip_);
+    return;
+  }
+  auto band = [&](int b) {
+    const int from = y0 + (y1 - y0) * b / bands, to = y0 + (y1 - y0) * (b + 1) / bands;
+    draw(PixelRect{clip_.x, from, clip_.w, to - from});
+  };
+  std::vector<std::thread> workers;
+  for (int b = 1; b < bands; ++b) {
+    try {
+      workers.emplace_back(band, b);
+    } catch (const std::system_error&) {
+      band(b);  // no thread to be had: this one draws it
+    }
+  }
+  band(0);
+  for (std::thread& t : workers) t.join();
 }
 
 void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, const RasterVertex& a,
-                                      const RasterVertex& b, const RasterVertex& c) {
+                                      const RasterVertex& b, const RasterVertex& c, const PixelRect& clip) {
   auto snap = [](float f) {
     return static_cast<std::int64_t>(std::llround(std::clamp(f, -kLimit, kLimit) * static_cast<float>(kSub)));
   };
@@ -422,10 +466,10 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, c
   const std::int64_t half = kSub / 2;
   std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
   std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-  const int x0 = static_cast<int>(std::max<std::int64_t>(clip_.x, CeilDiv(minX - half, kSub)));
-  const int x1 = static_cast<int>(std::min<std::int64_t>(clip_.x + clip_.w - 1, FloorDiv(maxX - half, kSub)));
-  const int y0 = static_cast<int>(std::max<std::int64_t>(clip_.y, CeilDiv(minY - half, kSub)));
-  const int y1 = static_cast<int>(std::min<std::int64_t>(clip_.y + clip_.h - 1, FloorDiv(maxY - half, kSub)));
+  const int x0 = static_cast<int>(std::max<std::int64_t>(clip.x, CeilDiv(minX - half, kSub)));
+  const int x1 = static_cast<int>(std::min<std::int64_t>(clip.x + clip.w - 1, FloorDiv(maxX - half, kSub)));
+  const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y, CeilDiv(minY - half, kSub)));
+  const int y1 = static_cast<int>(std::min<std::int64_t>(clip.y + clip.h - 1, FloorDiv(maxY - half, kSub)));
   if (x0 > x1 || y0 > y1) return;
 
   // Edge i runs from vertex i to i + 1; at pixel (x, y) it is e0 + ex x + ey y.
@@ -463,7 +507,8 @@ void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, c
     // Texel for pixel and upright (text, unscaled sprites): each pixel takes
     // the texel under its centre, as a blit would, rather than a blur of four
     // when the quad sits between whole pixels.
-    const float extent = static_cast<float>(std::max(x1 - x0, y1 - y0) + 1), drift = 1.0f / 64;
+    // Judged over the whole triangle, so every band of it decides alike.
+    const float extent = static_cast<float>(std::max(maxX - minX, maxY - minY) / kSub + 1), drift = 1.0f / 64;
     if (bilinear && std::abs(s.u.dx - 1) * extent < drift && std::abs(s.v.dy - 1) * extent < drift &&
         std::abs(s.u.dy) * extent < drift && std::abs(s.v.dx) * extent < drift) {
       bilinear = false;

@@ -37,12 +37,13 @@ class SoftwareRasterizer {
   // The texture is sampled as its filter mode says (point or bilinear),
   // clamped at its edges, and modulated by the vertex colour. A pixel
   // belongs to a triangle when its centre is inside (shared edges to one).
+  // A large batch is drawn on a few threads, in bands of rows.
   void DrawTriangles(const Texture* texture, BlendMode blend, const RasterVertex* vertices, const int* indices,
                      int indexCount);
 
  private:
   void DrawTriangle(const Texture* texture, BlendMode blend, const RasterVertex& a, const RasterVertex& b,
-                    const RasterVertex& c);
+                    const RasterVertex& c, const PixelRect& clip);
 
   std::uint32_t* pixels_;
   int pitch_;

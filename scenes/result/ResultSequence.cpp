@@ -158,7 +158,8 @@ void ResultSequence::MakeBackGround() {
   };
   switch (skin.Value) {
     case ID::BackGroundSkinID::Enum::CrossFade_01:
-      if (auto* crossFade = ID::IDExtensions::AssetInstantiate<BackGroundCrossFadeObject>(skin, BackGroundTransform.Get())) {
+      if (auto* crossFade =
+              ID::IDExtensions::AssetInstantiate<BackGroundCrossFadeObject>(skin, BackGroundTransform.Get())) {
         if (crossFade->Renderer) crossFade->Renderer->sprite = picture(0);
         if (crossFade->SubRenderer) crossFade->SubRenderer->sprite = picture(1);
         BackGround = crossFade;
@@ -208,9 +209,8 @@ engine::Routine ResultSequence::ExecuteInAnime() {
 }
 
 engine::Routine ResultSequence::OpenLevelUpDialog(ID::ActorID actor, int beforeLevel, int afterLevel) {
-  IDialog* dialog = DialogManager::IsExist()
-                        ? DialogManager::Ins()->CreateDialog(ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue(), -1)
-                        : nullptr;
+  const int levelUpID = ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue();
+  IDialog* dialog = DialogManager::IsExist() ? DialogManager::Ins()->CreateDialog(levelUpID, -1) : nullptr;
   auto* levelUp = dialog ? dynamic_cast<LevelUp::LevelUpDialog*>(dialog) : nullptr;
   if (!levelUp) {
     // Without its dialog the bars alone show the new level.

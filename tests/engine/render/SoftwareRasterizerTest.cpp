@@ -2,6 +2,7 @@
 // each blend mode mixes, how textures are sampled.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/SoftwareRasterizer.h"
@@ -154,6 +155,44 @@ TEST(SoftwareRasterizer, TranslucentTexelsBlendOverTheFrame) {
   const Color32 want{64, 0, 150, 255};  // 255 * 64 / 255, 200 * 191 / 255, 64 + 255 * 191 / 255
   for (int y = 1; y < 7; ++y)
     for (int x = 1; x < 7; ++x) EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+}
+
+// A batch large enough to be drawn in bands on several threads leaves the
+// frame as the same batch drawn strip by strip on this one.
+TEST(SoftwareRasterizer, ALargeBatchDrawsAsOneThreadWould) {
+  engine::Texture tex(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      tex.SetPixel(x, y,
+                   {static_cast<unsigned char>(4 * x), static_cast<unsigned char>(4 * y), 128,
+                    static_cast<unsigned char>(64 + 2 * x + y)});
+  // Overlapping rotated quads, one batch.
+  std::vector<RasterVertex> v;
+  std::vector<int> idx;
+  for (int q = 0; q < 12; ++q) {
+    const float cx = 60.0f + 80.0f * static_cast<float>(q), cy = 150.0f + 60.0f * static_cast<float>(q % 5);
+    const float c = std::cos(0.3f * static_cast<float>(q)) * 150, s = std::sin(0.3f * static_cast<float>(q)) * 150;
+    const int base = static_cast<int>(v.size());
+    const Color32 tint{255, static_cast<unsigned char>(255 - 15 * q), 255, 255};
+    v.push_back({cx - c + s, cy - s - c, tint, 0, 0});
+    v.push_back({cx + c + s, cy + s - c, tint, 1, 0});
+    v.push_back({cx + c - s, cy + s + c, tint, 1, 1});
+    v.push_back({cx - c - s, cy - s + c, tint, 0, 1});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+  }
+  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+    Frame whole(1024, 600, {20, 40, 60, 255}), strips(1024, 600, {20, 40, 60, 255});
+    auto r = whole.Rasterizer();
+    r.DrawTriangles(&tex, blend, v.data(), idx.data(), static_cast<int>(idx.size()));
+    auto rs = strips.Rasterizer();
+    for (int y = 0; y < 600; y += 16) {
+      engine::PixelRect strip{0, y, 1024, 16};
+      rs.SetClip(&strip);
+      rs.DrawTriangles(&tex, blend, v.data(), idx.data(), static_cast<int>(idx.size()));
+    }
+    EXPECT_EQ(whole.pixels, strips.pixels) << engine::EnumName(blend);
+    EXPECT_NE(whole.At(320, 240), (Color32{20, 40, 60, 255}));
+  }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TW_STAND_IN_SEQUENCE(FakeTitle, "test.flow.FakeTitle", "TitleSequence")
 TW_STAND_IN_SEQUENCE(FakeHome, "test.flow.FakeHome", "HomeScene.HomeSequence")
 TW_STAND_IN_SEQUENCE(FakeSongSelect, "test.flow.FakeSongSelect", "SongSelectSequence")
 TW_FAKE_SEQUENCE(FakeResult, "ResultScene.ResultSequence")
-TW_FAKE_SEQUENCE(FakeMap, "MapScene.MapSequence")
+TW_STAND_IN_SEQUENCE(FakeMap, "test.flow.FakeMap", "MapScene.MapSequence")
 TW_FAKE_SEQUENCE(FakeShop, "ShopScene.ShopSequence")
 
 engine::Routine FakeSequence::OnLoad() {
@@ -64,7 +64,7 @@ const char* const kScenes[][2] = {
     {"00_Root", "RootSequence"},          {"01_Logo", "LogoScene.LogoSequence"},
     {"02_Title", "test.flow.FakeTitle"},  {"03_Home", "test.flow.FakeHome"},
     {"04_SongSelect", "test.flow.FakeSongSelect"}, {"05_Play", "PlaySequence"},
-    {"06_Result", "ResultScene.ResultSequence"}, {"07_Map", "MapScene.MapSequence"},
+    {"06_Result", "ResultScene.ResultSequence"}, {"07_Map", "test.flow.FakeMap"},
     {"08_Shop", "ShopScene.ShopSequence"},
 };
 

@@ -22,12 +22,14 @@
 #include "masterdata/ids/TpBonusID.h"
 #include "play/gauge/PlayGauge.h"
 #include "play/sequence/PlaySequence.h"
+#include "catalogue/characters/ActorLevelRules.h"
 #include "catalogue/characters/ExpTable.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorStatus.h"
 #include "save/result/ResultFiles.h"
 #include "save/result/ScoreResult.h"
 #include "save/userdata/UserData.h"
+#include "scenes/characters/ActorIconImage.h"
 #include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/result/ActorInfoLine.h"
@@ -103,7 +105,8 @@ TEST_F(ResultSceneFromPlay, AFinishedAutoPlayShowsItsResultAndOkLeadsToSongSelec
   EXPECT_EQ(TextOf(panel->MaxComboText), std::to_string(result.MaxCombo));
   EXPECT_EQ(result.MaxCombo, notes);
   ASSERT_TRUE(panel->StatusImage && panel->StatusImage->GetSprite());
-  EXPECT_EQ(panel->StatusImage->GetSprite(), sequence->StatusSprite[ID::PlayStateID(ID::PlayStateID::Perfect).IntValue()]);
+  const int perfect = ID::PlayStateID(ID::PlayStateID::Perfect).IntValue();
+  EXPECT_EQ(panel->StatusImage->GetSprite(), sequence->StatusSprite[static_cast<size_t>(perfect)]);
   EXPECT_EQ(panel->RankImage->GetSprite(), result.Rank.IconSprite());
 
   // Point panel: the play's gauges and the bonuses a perfect Normal earns.
@@ -243,6 +246,68 @@ TEST_F(ResultSceneFromPlay, ALevelUpFillsTheBarToItsEndThenFillsTheNewLevel) {
   EXPECT_FLOAT_EQ(actor.MainStatus()->Exp, need / 2 + 70 - need);
   EXPECT_FLOAT_EQ(main.Fill(), actor.MainStatus()->Exp / static_cast<float>(table.GetNextExp(1)))
       << "then the new level from 0";
+}
+
+// The sequence's order with other starting levels: only the partner rising
+// (one dialog, for the partner; only its bar refills), and both characters at
+// their level limit (no bar runs, the buttons follow the announcer's wait).
+TEST_F(ResultSceneFromPlay, OnlyThePartnerRisingOrBothAtTheLimitChangeWhatRuns) {
+  for (const bool atLimit : {false, true}) {
+    SCOPED_TRACE(atLimit ? "both at the limit" : "only the partner rises");
+    UserDatas::ActorData& actor = *UserData::Actor();
+    for (const bool partner : {false, true}) {
+      UserDatas::ActorStatus& status = partner ? *actor.PartnerStatus() : *actor.MainStatus();
+      const ID::ActorID id = partner ? actor.PartnerID : actor.MainID;
+      const float need = static_cast<float>(id.ExpTable()->GetNextExp(0));
+      status.Level = atLimit ? ActorLevelRules::LevelCap(id) : 0;
+      status.Exp = !atLimit && partner ? need / 2 : 0;
+      status.TotalExp = atLimit ? id.ExpTable()->GetTotalExp(status.Level) : status.Exp;
+      status.Save();
+    }
+    SceneResources& resources = *SceneResources::Ins();
+    resources.SongID = ID::SongID::Parse("u001");
+    resources.DifficultID = ID::DifficultID::Easy;
+    resources.IsAuto = true;
+    ASSERT_TRUE(OpenScene(Flow::Play));
+    ASSERT_TRUE(StepUntil([] { return ResultSequence::Ins() && LoadingManager::Ins()->IsDone(); }, 60 * 120));
+    ResultSequence* sequence = ResultSequence::Ins();
+    int displayFrame = -1, idleFrame = -1, dialogs = 0;
+    ID::ActorID risen = ID::ActorID::Invalid;
+    const auto* bars = engine::FindObjectOfType<ResultScene::ActorInfoObject>();
+    ASSERT_TRUE(bars);
+    const float mainStart = bars->Actors[0]->Fill(), partnerStart = bars->Actors[1]->Fill();
+    for (int frame = 0; frame < 60 * 20 && idleFrame < 0; ++frame) {
+      if (displayFrame < 0 && sequence->State() == State::Display) displayFrame = frame;
+      if (sequence->State() == State::DispIdle) idleFrame = frame;
+      if (auto* dialog = engine::FindObjectOfType<LevelUp::LevelUpDialog>(); dialog && dialog->IsTransitionable()) {
+        ++dialogs;
+        risen = dialog->Objects.ActorIcon ? dialog->Objects.ActorIcon->ActorID() : risen;
+        TapControl(dialog->CloseButton.Get());
+        continue;
+      }
+      Step();
+    }
+    ASSERT_GE(idleFrame, 0);
+    const ResultScene::ActorInfoLine& main = *bars->Actors[0];
+    const ResultScene::ActorInfoLine& second = *bars->Actors[1];
+    if (atLimit) {
+      EXPECT_EQ(dialogs, 0);
+      EXPECT_LE(idleFrame - displayFrame, 100)
+          << "only the announcer's 1.5 s (a bar and the pause would add over 1.7 s)";
+      EXPECT_EQ(main.Fill(), mainStart) << "no bar runs";
+      EXPECT_EQ(second.Fill(), partnerStart);
+    } else {
+      EXPECT_EQ(dialogs, 1);
+      EXPECT_EQ(risen, actor.PartnerID);
+      EXPECT_EQ(TextOf(main.LevelText), "Lv.01");
+      EXPECT_EQ(TextOf(second.LevelText), "Lv.02");
+      EXPECT_FLOAT_EQ(main.Fill(), 70.0f / static_cast<float>(actor.MainID.ExpTable()->GetNextExp(0)));
+      EXPECT_GT(idleFrame - displayFrame, 90 + 60) << "the bars, the 1 s pause and the dialog";
+    }
+    TapControl(sequence->OkButton.Get());
+    ASSERT_TRUE(LeavesFor(Flow::SongSelect));
+    ASSERT_TRUE(StepUntil([] { return LoadingManager::Ins()->IsDone(); }, 600));
+  }
 }
 
 // Opened on its own (no play before it): it loads itself, shows an empty

@@ -47,6 +47,7 @@
 #include "scenes/songselect/SongSelectSequence.h"
 #include "scenes/songselect/SongSelectSlider.h"
 #include "scenes/songselect/SongSelector.h"
+#include "scenes/settings/OptionDialog.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -110,8 +111,19 @@ class SongSelectFromContent : public tw::test::GameTest {
   // Taps the play button and waits for the scene to finish.
   bool Decide(SongSelectSequence& sequence) {
     TapControl(Panel().PlayButton.Get());
+    // With the confirmation on, the settings dialog comes first; its enter button starts the play.
+    confirmed = false;
+    Option::OptionDialog* option = nullptr;
+    if (StepUntil([&] {
+          option = engine::FindObjectOfType<Option::OptionDialog>();
+          return (option && option->IsTransitionable()) || !SongSelectSequence::Ins() || sequence.IsDone();
+        }, 240) && option) {
+      confirmed = true;
+      TapControl(option->PlayConfirmEnterButton.Get());
+    }
     return StepUntil([&] { return !SongSelectSequence::Ins() || sequence.IsDone(); }, 120);
   }
+  bool confirmed = false;
   static OkDialog* Message() { return engine::FindObjectOfType<OkDialog>(); }
   static SoundManager::BGMPlayer<Tarnwick::SystemBGM::Cue>& MenuMusic() { return SoundManager::Ins()->HomeBGM; }
   static bool MenuMusicSounds() { return MenuMusic().Instance && SoundExtensions::IsPlaying(*MenuMusic().Instance); }
@@ -140,6 +152,7 @@ TEST_F(SongSelectFromContent, APlayerScrollsPicksADifficultyHearsThePreviewAndPl
   SaveScreenshot("songselect-u002-hard");
 
   ASSERT_TRUE(Decide(*sequence));
+  EXPECT_TRUE(confirmed) << "the confirmation is on in a new record: the settings came first";
   EXPECT_EQ(sequence->ExitCode, SongSelectSequence::eExitCode::Play);
   EXPECT_EQ(SceneResources::Ins()->SongID, SongID(SongID::u002));
   EXPECT_EQ(SceneResources::Ins()->DifficultID, DifficultID(DifficultID::Hard));

@@ -1,0 +1,57 @@
+#include "debug/overlay/DebugMenuTree.h"
+
+#include <memory>
+
+#include "debug/widgets/DebugWidgetsWindow.h"
+#include "debug/window/ExampleWindow.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+DebugMenuInfo::Item Toggle(std::string name, std::string keyBase, bool keep = true) {
+  DebugMenuInfo::Item item;
+  item.Name = std::move(name);
+  item.KeyBase = std::move(keyBase);
+  item.IsRestoreState = keep;
+  return item;
+}
+
+DebugMenuInfo::Item SubMenu(std::string name, std::vector<DebugMenuInfo::Item> items) {
+  DebugMenuInfo::Item item;
+  item.Name = std::move(name);
+  item.Child = std::make_shared<DebugMenuInfo>();
+  item.Child->Items = std::move(items);
+  return item;
+}
+
+template <class TWindow>
+engine::GameObject* HiddenWindow(engine::Transform& parent, const char* name, engine::Vector2 position) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<TWindow>()->position = position;
+  object->SetActive(false);
+  return object;
+}
+
+DebugMenuInfo::Item WindowItem(std::string name, engine::GameObject* window) {
+  DebugMenuInfo::Item item;
+  item.Name = std::move(name);
+  item.Target = window;
+  return item;
+}
+
+}  // namespace
+
+void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
+  // The development flags keep their state across runs under their own names.
+  std::vector<DebugMenuInfo::Item> flags;
+  for (const char* name : {"IsEventMode", "IsDisplayLoadingLog", "IsPutSoundFileMoveLog", "IsPutUnlockLog", "IsPutTpLog",
+                           "IsAutoSupplyTP", "IsAutoSupplyExpItem", "IsAutoCompOrdeal"})
+    flags.push_back(Toggle(name, name));
+
+
+  root.Items.push_back(SubMenu("Flags", std::move(flags)));
+  root.Items.push_back(SubMenu("Game", {Toggle("EnableRating", "EnableRating"), Toggle("HidePlayMenu", "HidePlayMenu")}));
+  root.Items.push_back(
+      SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
+                          WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
+}

@@ -1,0 +1,67 @@
+#include "debug/overlay/WindowDispMenu.h"
+
+#include <imgui.h>
+
+#include "engine/debugui/DebugUI.h"
+#include "engine/render/RenderSystem.h"
+
+namespace DebugScene {
+
+void WindowDispMenu::Awake() {
+  engine::DebugUI::Get();  // the GUI is made on first use
+  for (int i = 0; i < kColumnCount; ++i) Columns.push_back(std::make_shared<DebugMenuColumn>(*this, i));
+}
+
+void WindowDispMenu::Start() {
+  for (DebugMenuInfo::Item& item : Info.Items) item.SetPath(Info);
+  Info.Initialize(*this);
+}
+
+void WindowDispMenu::OnDestroy() { Info.End(); }
+
+const DebugMenuItem* WindowDispMenu::FindView(const std::string& path) const {
+  for (const auto& column : Columns)
+    for (const DebugMenuItem& view : column->ItemObjects)
+      if (view.Item->Path == path) return &view;
+  return nullptr;
+}
+
+void WindowDispMenu::LateUpdate() {
+  if (engine::DebugUI::IsDrawing()) Draw();
+}
+
+void WindowDispMenu::Draw() {
+  const float screenHeight = static_cast<float>(engine::RenderSystem::Get().ScreenHeight());
+  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.85f);
+  ImGui::Begin("Debug Menu", nullptr,
+               ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                   ImGuiWindowFlags_NoSavedSettings);
+  ImGui::SetWindowFontScale(1.5f);
+  bool first = true;
+  for (auto& column : Columns) {
+    if (column->ItemObjects.empty()) continue;
+    if (!first) ImGui::SameLine(0, 24);
+    first = false;
+    ImGui::BeginGroup();
+    for (std::size_t i = 0; i < column->ItemObjects.size(); ++i) {
+      DebugMenuItem& view = column->ItemObjects[i];
+      bool on = view.Toggle;
+      ImGui::PushID(view.Item);
+      if (view.Pressed) ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.26f, 0.59f, 0.98f, 0.8f));
+      bool changed = ImGui::Checkbox(view.LabelText.c_str(), &on);
+      if (view.Pressed) ImGui::PopStyleColor();
+      ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+      view.centre = {(min.x + max.x) / 2, screenHeight - (min.y + max.y) / 2};
+      ImGui::PopID();
+      if (changed) {
+        column->OnToggle(i, on);
+        break;  // the columns may have been refilled
+      }
+    }
+    ImGui::EndGroup();
+  }
+  ImGui::End();
+}
+
+}  // namespace DebugScene

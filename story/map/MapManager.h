@@ -1,0 +1,94 @@
+#pragma once
+// MapScene.MapManager: the controller of the world map. It places the
+// character on the step where the last visit ended, moves it along the ways
+// to a touched step (asking the way's price the first time a step is
+// reached), records the progress in the map's save record, runs the step's
+// event and keeps the map's completion effect and music up to date. The
+// view and its objects draw; the manager only decides.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Ptr.h"
+#include "framework/statemachine/SingletonStateInScene.h"
+#include "masterdata/ids/EventID.h"
+#include "masterdata/ids/OrdealID.h"
+#include "masterdata/ids/StepStateID.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+namespace ValsetEngine::UI {
+class TWButton;
+}
+namespace Conversation {
+class ConversationDialog;
+class ConversationInfo;
+}  // namespace Conversation
+namespace Map {
+class MapInfo;
+}
+namespace UserDatas {
+class MapStatus;
+}
+
+namespace MapScene {
+
+namespace MapManagerStates {
+TW_ENUM(eState, Loading = 0, Enter = 1, Idle = 2, Move = 3, Event = 4, Done = 5)
+TW_ENUM(eEventState, Invalid = 0, StartConv = 1, RewardDialog = 2, OrdealDialog = 3, OrdealSkipDialog = 4,
+        AfterConv = 5)
+}  // namespace MapManagerStates
+
+class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eState> {
+  TW_TYPE(MapManager, SingletonStateInScene<MapManager, MapManagerStates::eState>)
+ public:
+  using eState = MapManagerStates::eState;
+  using eEventState = MapManagerStates::eEventState;
+  static constexpr const char* NotEnoughTPText = "TPが足りないよ！\n楽曲をプレイしてTPを貯めてこよう！";
+  static constexpr const char* MoveQuestionText = "{0}TP を消費して\nこのステップに移動しますか？";
+
+  engine::Ptr<engine::RectTransform> ContaintsGroup;
+  engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
+  engine::Ptr<ValsetEngine::UI::TWButton> ResetButton;
+  ID::EventID CurrentEventID = ID::EventID::Invalid;
+  std::int32_t StepID = -1;
+  std::int32_t RequireStepID = -1;
+  engine::Ptr<Conversation::ConversationDialog> ConversationDialog;
+  engine::Ptr<engine::GameObject> IbaraScreenEffect;
+  eEventState EventState = eEventState::Invalid;
+
+  bool IsIdle() const { return State() == eState::Idle; }
+  ID::MapID MapID() const;
+  UserDatas::MapStatus* MapStatus() const;
+  const Map::MapInfo* MapInfo() const;
+
+  void OnStepTouch(std::int32_t step);
+  void OnStep(std::int32_t step, bool isAutoTransition);
+  void SetCompeteStep(std::int32_t step, ID::EventID eventID);
+  static bool IsOrdealRewardStacked(ID::StepStateID state, ID::OrdealID ordeal);
+  void UpdateMapCompleteState();
+  void GoNext(eState state, bool blockSameState = false) override;
+
+  engine::Routine WaitConversationDialog(std::shared_ptr<Conversation::ConversationInfo> info);
+  engine::Routine WaitWorldCompleteDialog(ID::EventID eventID);
+
+  engine::Routine ExecuteLoading();
+  engine::Routine ExecuteEnter();
+  engine::Routine ExecuteIdle();
+  engine::Routine ExecuteMove();
+  engine::Routine ExecuteEvent();
+  engine::Routine ExecuteDone();
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Saves the step's new state with the map's record.
+  void SetStepState(std::int32_t step, ID::StepStateID state);
+  void RefreshIcons();
+};
+
+}  // namespace MapScene

@@ -1,0 +1,253 @@
+// The settings dialog from the built content, opened by the common header's
+// button and driven by touches at its controls: note speed, offsets per
+// output kind, volumes (the audio categories follow at once), the other
+// options; closing writes the record, and a second start reads it.
+#include "scenes/settings/OptionDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/SoundCategory.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "flow/audio/SystemVoice.h"
+#include "engine/ui/Toggle.h"
+#include "framework/ui/AnimButton.h"
+#include "framework/ui/Incrementer.h"
+#include "framework/ui/TWButton.h"
+#include "framework/ui/VolumeSlider.h"
+#include "save/config/ConfigData.h"
+#include "scenes/characters/ActorIconImage.h"
+#include "scenes/common/HeaderObject.h"
+#include "scenes/settings/Option_AudioMuteSettings.h"
+#include "scenes/settings/Option_Navigator.h"
+#include "scenes/settings/Option_NavigatorIcon.h"
+#include "scenes/settings/Option_Other.h"
+#include "scenes/settings/Option_Play.h"
+#include "scenes/settings/Option_Sound.h"
+#include "tests/scenes/characters/CharacterDialogTest.h"
+#include "tests/support/BuildPaths.h"
+
+namespace {
+
+using Option::OptionDialog;
+using S = OptionDialog::eState;
+using UserDatas::ConfigData;
+
+class OptionDialogTest : public tw::test::CharacterDialogTest {
+ protected:
+  // The built content's sounds and categories, so that the volumes can be read back from them.
+  void SetUp() override {
+    CharacterDialogTest::SetUp();
+    engine::SoundSystem& sound = engine::SoundSystem::Get();
+    sound.SetFileRoot(tw::test::ContentDir() + "/Sound");
+    ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));
+  }
+  HeaderObject* Header() {
+    if (!header) {
+      header = MakeHeader();
+      EXPECT_TRUE(header);
+      if (!header) return nullptr;
+      header->Initialize(HeaderObject::eType::Home, HeaderObject::eSequence::Home);
+      Step(50);
+    }
+    return header;
+  }
+  // The settings dialog the header's button opens, resting on its Play tab.
+  OptionDialog* OpenFromHeader() {
+    if (!Header()) return nullptr;
+    Tap(header->ConfigButton.Get());
+    OptionDialog* dialog = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+      dialog = Shown<OptionDialog>();
+      return dialog && Rests(dialog, S::Play);
+    })) << "the header's button opens the settings on the Play tab";
+    return dialog;
+  }
+  static bool Rests(OptionDialog* d, S state) { return d->State() == state && !d->LayerMatrix.IsTransition(); }
+  bool ToTab(OptionDialog* d, int index, S state) {
+    Tap(d->CategoryToggles.at(static_cast<size_t>(index)).Get());
+    return StepUntil([&] { return Rests(d, state); });
+  }
+  // Taps the counter's step button with the amount, n times.
+  void Step_(ValsetEngine::UI::Incrementer* inc, int amount, int n = 1) {
+    for (auto& info : inc->Buttons)
+      if (info.Amount == amount)
+        for (int i = 0; i < n; ++i) Tap(info.Button.Get());
+  }
+  bool CloseAndWait(OptionDialog* d) {
+    engine::Ptr<OptionDialog> held(d);
+    Tap(d->CloseButton.Get());
+    return StepUntil([&] { return !held; });
+  }
+  template <class T>
+  static T* Page(OptionDialog* d, OptionDialog::eLayer layer) {
+    return d->LayerMatrix.GetLayer(layer).Group->GetComponent<T>();
+  }
+  static ConfigData* Live() { return ConfigData::Ins(); }
+
+  HeaderObject* header = nullptr;
+};
+
+TEST_F(OptionDialogTest, SettingsChangedByTouchAreWrittenOnCloseAndReadAtTheNextStart) {
+  OptionDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(header->CurrentSequence, HeaderObject::eSequence::Option);
+  auto* play = Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play);
+  ASSERT_TRUE(play);
+  EXPECT_EQ(play->SpeedValueText->GetText(), "4.0");
+  EXPECT_EQ(play->TimingValueText->GetText(), "0");
+  EXPECT_EQ(play->TimingKindText->GetText(), Option::Option_Play::kWiredText);
+  Screenshot("Option_Play_Phone");
+
+  // Note speed two steps up, the wired offset +11 ms.
+  Step_(play->SpeedIncrementer.Get(), 1, 2);
+  EXPECT_EQ(play->SpeedValueText->GetText(), "5.0");
+  Step_(play->TimingIncrementer.Get(), 10);
+  Step_(play->TimingIncrementer.Get(), 1);
+  EXPECT_EQ(Live()->Game.WiredAudioAdjust, 11);
+  EXPECT_EQ(play->TimingValueText->GetText(), "<color=#ff6666>+11</color>");
+  // Wireless keeps its own offset (−200 in a new record); −1 changes only it.
+  Step_(play->TimingKindIncrementer.Get(), 1);
+  EXPECT_TRUE(Live()->Game.IsUseWirelessAdjust);
+  EXPECT_EQ(play->TimingKindText->GetText(), Option::Option_Play::kWirelessText);
+  EXPECT_EQ(play->TimingValueText->GetText(), "<color=#6666ff>-200</color>");
+  Step_(play->TimingIncrementer.Get(), -1);
+  EXPECT_EQ(Live()->Game.WirelessAdjust, -201);
+  Step_(play->TimingKindIncrementer.Get(), -1);
+  EXPECT_EQ(play->TimingValueText->GetText(), "<color=#ff6666>+11</color>");
+  EXPECT_EQ(Live()->Game.WiredAudioAdjust, 11);
+  // The confirmation before a play off.
+  Tap(play->ConfirmNoteSpeedToggle.Get());
+  EXPECT_FALSE(Live()->Game.IsConfirmNoteSpeed);
+
+  // Sound: a touch at the middle of a slider is step 10 of 20; the note sounds' category follows at once.
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  auto* sound = Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->FxVolumeSlider->Value(), 20.0f);
+  Tap(sound->FxVolumeSlider.Get());
+  EXPECT_EQ(sound->FxVolumeSlider->Value(), 10.0f);
+  EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.5f);
+  EXPECT_FLOAT_EQ(engine::SoundCategory::GetVolume("NoteFX"), 0.5f);
+  Tap(sound->VoiceVolumeSlider.Get());
+  EXPECT_FLOAT_EQ(Live()->Game.VoiceVolume, 0.5f);
+  EXPECT_FALSE(sound->AudioMuteSettings->BluetoothCover->ActiveSelf()) << "wired output: the mutes can be used";
+  Screenshot("Option_Sound_Phone");
+
+  ASSERT_TRUE(ToTab(dialog, 2, S::Other));
+  auto* other = Page<Option::Option_Other>(dialog, OptionDialog::eLayer::Other);
+  ASSERT_TRUE(other);
+  EXPECT_TRUE(other->DisablePostProcessToggle->IsOn()) << "a new record has quality level 0";
+  Tap(other->HiTouchStelthToggle.Get());
+  EXPECT_TRUE(Live()->Graphic.IsStelthHiTouch);
+  Screenshot("Option_Other_Phone");
+
+  ASSERT_TRUE(CloseAndWait(dialog));
+  EXPECT_EQ(header->CurrentSequence, HeaderObject::eSequence::Home);
+  std::shared_ptr<ConfigData> stored = ConfigData::Load("", false);
+  ASSERT_TRUE(stored) << "closing wrote the settings";
+  EXPECT_EQ(stored->Game.NoteSpeed.IntValue(), ID::ConfigNoteSpeedID(ID::ConfigNoteSpeedID::_500).IntValue());
+  EXPECT_EQ(stored->Game.WiredAudioAdjust, 11);
+  EXPECT_EQ(stored->Game.WirelessAdjust, -201);
+  EXPECT_FALSE(stored->Game.IsUseWirelessAdjust);
+  EXPECT_FALSE(stored->Game.IsConfirmNoteSpeed);
+  EXPECT_FLOAT_EQ(stored->Game.FxVolume, 0.5f);
+  EXPECT_FLOAT_EQ(stored->Game.VoiceVolume, 0.5f);
+  EXPECT_TRUE(stored->Graphic.IsStelthHiTouch);
+
+  // A second start reads them: the live record is reset and loaded from the folder.
+  ConfigData::Ins()->Game = ConfigData::GAME();
+  LoadUserData();
+  dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  play = Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play);
+  EXPECT_EQ(play->SpeedValueText->GetText(), "5.0");
+  EXPECT_EQ(play->TimingValueText->GetText(), "<color=#ff6666>+11</color>");
+  EXPECT_FALSE(play->ConfirmNoteSpeedToggle->IsOn());
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionDialogTest, StoredOffsetBeyondTheRangeIsClampedAndWrittenBackWhenShown) {
+  Live()->Game.WiredAudioAdjust = 800;
+  OptionDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Live()->Game.WiredAudioAdjust, 500);
+  // The note speed stops at the last of the 40 speeds.
+  auto* play = Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play);
+  play->SpeedIncrementer->SetValue(45);
+  EXPECT_EQ(Live()->Game.NoteSpeed.IntValue(), 39);
+  ASSERT_TRUE(CloseAndWait(dialog));
+  EXPECT_EQ(ConfigData::Load("", false)->Game.WiredAudioAdjust, 500);
+}
+
+TEST_F(OptionDialogTest, CloseDuringLoadingOnlyRecordsTheCodeAndToggleDuringAChangeIsIgnored) {
+  ASSERT_TRUE(Header());
+  Tap(header->ConfigButton.Get());
+  OptionDialog* dialog = Shown<OptionDialog>();
+  ASSERT_TRUE(dialog);
+  ASSERT_NE(dialog->State(), S::Play);
+  dialog->Close(static_cast<int>(OptionDialog::eExitCode::PlayEnter));
+  EXPECT_EQ(dialog->ExitCode(), 1);
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); })) << "the early close left the dialog open";
+  // Sound is asked for, and Other while that change runs: Other is ignored.
+  Tap(dialog->CategoryToggles[1].Get());
+  ASSERT_TRUE(dialog->LayerMatrix.IsTransition());
+  dialog->CategoryToggles[2]->SetIsOn(true);
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  Step(30);
+  EXPECT_EQ(dialog->State(), S::Sound);
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionDialogTest, TheNavigatorPageListsTheSelectableVoicesAndDecideStoresTheTouchedOne) {
+  OptionDialog* dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  auto* sound = Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound);
+  EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), ID::SystemVoiceSkinID(ID::SystemVoiceSkinID::Pelwyn).DispName());
+  Tap(sound->NavigatorButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  auto* page = Page<Option::Option_Navigator>(dialog, OptionDialog::eLayer::Navigator);
+  ASSERT_TRUE(page);
+  using V = ID::SystemVoiceSkinID;
+  // The default voices in value order; the bought one is locked.
+  EXPECT_EQ(page->SkinList, (std::vector<V>{V::None, V::Pelwyn, V::Marbelle}));
+  ASSERT_EQ(page->Icons.size(), 3u);
+  EXPECT_EQ(page->SelectIndex, 1) << "the configured voice is preselected";
+  // No credit and no character for the silent voice; a credit in parentheses otherwise.
+  EXPECT_FALSE(page->Icons[0]->CvText->gameObject()->ActiveSelf());
+  EXPECT_FALSE(page->Icons[0]->IconImage->gameObject()->ActiveSelf());
+  EXPECT_TRUE(page->Icons[2]->CvText->gameObject()->ActiveSelf());
+  EXPECT_EQ(page->Icons[2]->CvText->GetText(), "(CV:" + V(V::Marbelle).Cv() + ")");
+  Screenshot("Option_Navigator_Phone");
+
+  Tap(page->Icons[2]->BackImageButton.Get());
+  EXPECT_EQ(page->SelectIndex, 2);
+  EXPECT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Marbelle; })) << "touching an entry previews its voice";
+  Tap(page->DecideButton.Get());
+  EXPECT_EQ(Live()->System.SystemVoice, V(V::Marbelle));
+  EXPECT_EQ(ConfigData::Load("", false)->System.SystemVoice, V(V::Marbelle)) << "deciding writes the records";
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), V(V::Marbelle).DispName());
+
+  // Opened again the page is rebuilt; a configured voice that is not selectable preselects the first.
+  Live()->System.SystemVoice = V::Dovane;
+  Tap(sound->NavigatorIcon->BackImageButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  EXPECT_EQ(page->SelectIndex, 0);
+  ASSERT_EQ(page->Icons.size(), 3u);
+  Tap(page->DecideButton.Get());
+  EXPECT_EQ(Live()->System.SystemVoice, V(V::None));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+
+  // A voice previewed and not decided gives way to the configured one when the dialog closes.
+  Tap(sound->NavigatorButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  Tap(page->Icons[1]->BackImageButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Pelwyn; }));
+  ASSERT_TRUE(CloseAndWait(dialog));
+  EXPECT_EQ(SystemVoice::SkinID(), V(V::None));
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The point shop as the player reaches it from home: the product list with
+// its states, the clerk's typed lines, purchases by touch through the
+// confirmation and the notice, what they leave in the data folder, and the
+// way back home.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Typewriter.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/SaveFiles.h"
+#include "engine/ui/Text.h"
+#include "flow/dialog/DialogManager.h"
+#include "flow/dialog/OkDialog.h"
+#include "flow/dialog/YesNoDialog.h"
+#include "flow/loading/LoadingManager.h"
+#include "framework/ui/AnimButton.h"
+#include "masterdata/ids/ItemID.h"
+#include "masterdata/ids/MiscLockID.h"
+#include "masterdata/ids/TpProductRecord.h"
+#include "save/actor/ActorData.h"
+#include "save/keys/ItemStatusKey.h"
+#include "save/keys/TpProductStatusKey.h"
+#include "save/progress/ItemStatus.h"
+#include "save/progress/TpProductStatus.h"
+#include "save/unlock/UnlockData.h"
+#include "save/userdata/UserData.h"
+#include "scenes/common/HeaderObject.h"
+#include "scenes/home/HomeSequence.h"
+#include "scenes/shop/ShopSequence.h"
+#include "scenes/shop/Shop_TpTransaction.h"
+#include "scenes/shop/TpProductList.h"
+#include "scenes/shop/TpProductObject.h"
+#include "tests/scenes/support/SceneChecks.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using ShopScene::ShopSequence;
+using ShopScene::Shop_TpTransaction;
+using ShopScene::TpProductObject;
+using Flow = SequenceManager::eState;
+using Sale = TpProductObject::eState;
+using ID::TpProductID;
+
+class ShopScene_ : public tw::test::GameTest {
+ protected:
+  // Home, the shop button, the shop waiting on its list.
+  ShopSequence* FromHome() {
+    if (!OpenScene(Flow::Home)) return nullptr;
+    if (!StepUntil([] { return HomeScene::HomeSequence::Ins() && HomeScene::HomeSequence::Ins()->IsTransitinalable(); }))
+      return nullptr;
+    Step(60);
+    TapControl(HomeScene::HomeSequence::Ins()->ShopButton.Get());
+    if (!StepUntil([] { return Shop() && Transaction() && Transaction()->State() == Shop_TpTransaction::eState::Top; }))
+      return nullptr;
+    Step(30);
+    return Shop();
+  }
+  static ShopSequence* Shop() { return ShopSequence::Ins(); }
+  static Shop_TpTransaction* Transaction() { return Shop_TpTransaction::Ins(); }
+
+  // The shown button of the product, or none.
+  static TpProductObject* Button(TpProductID product) {
+    for (const auto& item : Transaction()->ItemList->ItemPool->RentObjects())
+      if (item && item->ProductID == product) return item.Get();
+    return nullptr;
+  }
+  std::vector<TpProductID> Listed() const {
+    std::vector<TpProductID> ids;
+    for (const auto& item : Transaction()->ItemList->ItemPool->RentObjects())
+      if (item && item->gameObject()->ActiveInHierarchy()) ids.push_back(item->ProductID);
+    return ids;
+  }
+  // The clerk's line once it is typed out.
+  std::string Typed() {
+    StepUntil([] { return !Shop()->MessageTypewriter->IsPlaying(); }, 600);
+    return Shop()->MessageText->GetText();
+  }
+  // Two taps on the product's button, yes or no in the confirmation and,
+  // after yes, the notice closed; what the confirmation asked.
+  std::string Buy(TpProductID product, bool yes = true) {
+    TpProductObject* button = Button(product);
+    if (!button) return "no button";
+    if (Transaction()->ItemList->SelectIndex < 0 || Button(product) != SelectedButton()) {
+      TapControl(button->Button.Get());
+      Step(2);
+    }
+    TapControl(Button(product)->Button.Get());
+    ::YesNoDialog* question = DialogManager::Ins()->YesNoDialog.Get();
+    if (!StepUntil([&] { return question && question->State() == CommonDialog::eState::Display; }, 120))
+      return "no confirmation";
+    const std::string asked = question->Text->GetText();
+    Step(10);
+    TapControl(yes ? question->OkButton.Get() : question->NoButton.Get());
+    if (yes) {
+      ::OkDialog* notice = DialogManager::Ins()->OkDialog.Get();
+      if (!StepUntil([&] { return notice && notice->State() == CommonDialog::eState::Display; }, 240))
+        return "no notice";
+      notices.push_back(notice->Text->GetText());
+      Step(10);
+      TapControl(notice->OkButton.Get());
+    }
+    StepUntil([] { return Transaction()->State() == Shop_TpTransaction::eState::Top; }, 240);
+    Step(60);  // the dialogs' shade fades away
+    return asked;
+  }
+  static TpProductObject* SelectedButton() {
+    const auto& items = Transaction()->ItemList->ItemPool->RentObjects();
+    const int at = Transaction()->ItemList->SelectIndex;
+    return at >= 0 && at < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(at)].Get() : nullptr;
+  }
+  // The product's status as its file holds it.
+  static UserDatas::TpProductStatus Stored(TpProductID product) {
+    engine::SaveFiles::ClearCache();
+    const UserDatas::TpProductStatusKey key(product);
+    return engine::SaveFiles::Load<UserDatas::TpProductStatus>(key.EntryKey(), key.FilePath());
+  }
+  static std::int32_t StoredTP() {
+    engine::SaveFiles::ClearCache();
+    const std::string path = UserDatas::ActorData::GetName("");
+    return engine::SaveFiles::Load<UserDatas::ActorData>(UserDatas::ActorData::TypeName(), path).TP;
+  }
+  static std::int32_t StoredItems(ID::ItemID item) {
+    engine::SaveFiles::ClearCache();
+    const UserDatas::ItemStatusKey key(item);
+    if (!engine::SaveFiles::KeyExists(key.EntryKey(), key.FilePath())) return 0;
+    return engine::SaveFiles::Load<UserDatas::ItemStatus>(key.EntryKey(), key.FilePath()).Count;
+  }
+  // Whether the unlock file holds the lock opened.
+  static bool StoredUnlocked(ID::MiscLockID lock) {
+    engine::SaveFiles::ClearCache();
+    const std::string path = UserDatas::UnlockData::GetName("");
+    if (!engine::SaveFiles::KeyExists(UserDatas::UnlockData::TypeName(), path)) return false;
+    auto stored = std::make_unique<UserDatas::UnlockData>();
+    engine::SaveFiles::LoadInto(UserDatas::UnlockData::TypeName(), path, *stored);
+    return stored->IsUnlocked(lock);
+  }
+  std::vector<std::string> notices;
+};
+
+TEST_F(ShopScene_, HomeOpensTheShopOnItsListAndBackLeadsHome) {
+  UserData::Actor()->SetTP(400);
+  ShopSequence* shop = FromHome();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(SequenceManager::Ins()->State(), Flow::Shop);
+  EXPECT_EQ(Typed(), "どゔぁんだよ！");
+  EXPECT_EQ(shop->Header->CurrentSequence, HeaderObject::eSequence::Shop);
+  EXPECT_EQ(Listed(), (std::vector<TpProductID>{TpProductID::ExpItem, TpProductID::ExpItem_3, TpProductID::Dovane,
+                                                 TpProductID::DovaneVoice, TpProductID::Test_04}));
+  struct Row {
+    TpProductID product;
+    const char* price;
+    Sale state;
+  };
+  for (const Row& row : {Row{TpProductID::ExpItem, "100TP", Sale::Available}, Row{TpProductID::ExpItem_3, "250TP", Sale::Available},
+                         Row{TpProductID::Dovane, "300TP", Sale::Available}, Row{TpProductID::DovaneVoice, "500TP", Sale::NotEnoughTP},
+                         Row{TpProductID::Test_04, "1000TP", Sale::Locked}}) {
+    SCOPED_TRACE(row.product.EnumName());
+    TpProductObject* button = Button(row.product);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->LabelText->GetText(), row.product.Label());
+    EXPECT_EQ(button->PriceText->GetText(), row.price);
+    EXPECT_EQ(button->SaleState, row.state);
+    EXPECT_EQ(button->SoldoutObject->ActiveSelf(), row.state == Sale::Locked) << "a locked first-time product counts as sold out";
+  }
+  auto frame = Capture();
+  ASSERT_TRUE(frame);
+  EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
+  SaveScreenshot("shop");
+
+  engine::Ptr<ShopSequence> held(shop);
+  TapControl(shop->BackButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return !held || held->IsDone(); }, 120));
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::Home; }, 600));
+  EXPECT_TRUE(StepUntil([] { return LoadingManager::Ins()->IsDone(); }, 600));
+}
+
+// The first tap describes, the second buys or says why not.
+TEST_F(ShopScene_, PurchasesByTouchLowerTheBalanceAndMarkTheProducts) {
+  UserData::Actor()->SetTP(1000);
+  ASSERT_TRUE(FromHome());
+  const std::int32_t items = StoredItems(ID::ItemID::Exp_01);
+
+  TapControl(Button(TpProductID::DovaneVoice)->Button.Get());
+  EXPECT_EQ(Typed(), TpProductID::DovaneVoice.Description());
+  EXPECT_EQ(Buy(TpProductID::DovaneVoice), "500TPを支払い\nドヴァーンの声を購入しますか？\n\n1000TP → 500TP");
+  EXPECT_EQ(notices.back(), "ドヴァーンの声 を購入しました。");
+  EXPECT_EQ(Typed(), "まいどあり～！");
+  EXPECT_EQ(UserData::Actor()->TP, 500);
+  EXPECT_EQ(Shop()->Header->TPText->GetText(), "500") << "the header follows the balance";
+  // FirstTimeOnly: sold out after one purchase; the same position stays
+  // selected, so one tap answers at once.
+  EXPECT_TRUE(Button(TpProductID::DovaneVoice)->SoldoutObject->ActiveSelf());
+  EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, Sale::Soldout);
+  TapControl(Button(TpProductID::DovaneVoice)->Button.Get());
+  EXPECT_EQ(Typed(), "売り切れちゃった！\nありがとー！！");
+  EXPECT_EQ(Transaction()->State(), Shop_TpTransaction::eState::Top);
+
+  // Limited: two in stock.
+  for (int stock : {1, 0}) {
+    SCOPED_TRACE(stock);
+    const std::int32_t balance = UserData::Actor()->TP;
+    EXPECT_EQ(Buy(TpProductID::ExpItem_3), "250TPを支払い\n経験の書 ×3を購入しますか？\n\n" + std::to_string(balance) +
+                                               "TP → " + std::to_string(balance - 250) + "TP");
+    EXPECT_EQ(Button(TpProductID::ExpItem_3)->SaleState, stock > 0 ? Sale::Available : Sale::Soldout);
+    EXPECT_EQ(Button(TpProductID::ExpItem_3)->SoldoutObject->ActiveSelf(), stock == 0);
+    EXPECT_EQ(Stored(TpProductID::ExpItem_3).Stock, stock);
+  }
+  EXPECT_EQ(UserData::Actor()->TP, 0);
+  // Unlimited: marked Purchased, never sold out; a balance equal to the price buys.
+  UserData::Actor()->SetTP(200);
+  Transaction()->ItemList->InitializeTP();
+  for (int n = 0; n < 2; ++n)
+    EXPECT_NE(Buy(TpProductID::ExpItem).find("100TPを支払い"), std::string::npos) << n;
+  EXPECT_EQ(UserData::Actor()->TP, 0);
+  EXPECT_FALSE(Button(TpProductID::ExpItem)->SoldoutObject->ActiveSelf());
+  EXPECT_EQ(Button(TpProductID::ExpItem)->SaleState, Sale::NotEnoughTP);
+  SaveScreenshot("shop-after-purchases");
+
+  // What the data folder holds.
+  EXPECT_EQ(StoredTP(), 0);
+  EXPECT_EQ(Stored(TpProductID::DovaneVoice).StatusID, ID::ProductStateID::Purchased);
+  EXPECT_EQ(Stored(TpProductID::ExpItem).StatusID, ID::ProductStateID::Purchased);
+  EXPECT_EQ(StoredItems(ID::ItemID::Exp_01), items + 2 * 3 + 2);
+  EXPECT_TRUE(StoredUnlocked(ID::MiscLockID::DovaneVoice));
+
+  TapControl(Button(TpProductID::Dovane)->Button.Get());
+  TapControl(Button(TpProductID::Dovane)->Button.Get());
+  EXPECT_EQ(Typed(), "TPが足りないよ！");
+  TapControl(Button(TpProductID::Test_04)->Button.Get());
+  TapControl(Button(TpProductID::Test_04)->Button.Get());
+  EXPECT_EQ(Typed(), "それは売り物じゃないよ！");
+  EXPECT_EQ(Transaction()->State(), Shop_TpTransaction::eState::Top);
+}
+
+TEST_F(ShopScene_, NoInTheConfirmationLeavesEverythingAsItWas) {
+  UserData::Actor()->SetTP(500);
+  ASSERT_TRUE(FromHome());
+  const bool unlocked = StoredUnlocked(ID::MiscLockID::DovaneVoice);
+  EXPECT_EQ(Buy(TpProductID::DovaneVoice, false), "500TPを支払い\nドヴァーンの声を購入しますか？\n\n500TP → 0TP");
+  EXPECT_EQ(UserData::Actor()->TP, 500);
+  EXPECT_EQ(StoredTP(), 500);
+  EXPECT_EQ(Stored(TpProductID::DovaneVoice).StatusID, ID::ProductStateID::ForSale);
+  EXPECT_EQ(StoredUnlocked(ID::MiscLockID::DovaneVoice), unlocked);
+  EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, Sale::Available) << "the balance equal to the price can buy";
+}
+
+// Seeded: a tap on the clerk never types the line typed last.
+TEST_F(ShopScene_, TheClerkNeverSaysTheSameLineTwiceInARow) {
+  ShopSequence* shop = FromHome();
+  ASSERT_TRUE(shop);
+  engine::Random::InitState(42);
+  std::vector<ID::DovaneWordID> said;
+  for (int n = 0; n < 40; ++n) {
+    TapControl(shop->EmployeeButton.Get());
+    said.push_back(shop->LastWordID);
+    EXPECT_EQ(Typed(), shop->LastWordID.Text());
+  }
+  for (std::size_t n = 1; n < said.size(); ++n) EXPECT_NE(said[n], said[n - 1]) << n;
+  EXPECT_TRUE(shop->IsFirstVoicePlayed);
+}
+
+}  // namespace

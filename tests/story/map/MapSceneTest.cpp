@@ -1,0 +1,212 @@
+// The world map from the built content as the player reaches it: home, the
+// world select and the map scene with its layout, steps, ways, prices and the
+// character; a fresh map starts on step 0 and plays its opening
+// conversation; a world without a layout says so and goes home.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "flow/dialog/DialogManager.h"
+#include "flow/dialog/OkDialog.h"
+#include "flow/dialog/YesNoDialog.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/scene/SceneResources.h"
+#include "flow/scene/SequenceManager.h"
+#include "framework/ui/AnimButton.h"
+#include "framework/ui/TWButton.h"
+#include "save/progress/MapStatus.h"
+#include "save/progress/MapStatusFiles.h"
+#include "save/actor/ActorData.h"
+#include "save/userdata/UserData.h"
+#include "scenes/home/HomeSequence.h"
+#include "scenes/title/TitleSequence.h"
+#include "story/conversation/ConversationDialog.h"
+#include "story/map/MapActor.h"
+#include "story/map/MapInfo.h"
+#include "story/map/MapManager.h"
+#include "story/map/MapRes.h"
+#include "story/map/MapSequence.h"
+#include "story/map/MapView.h"
+#include "story/map/StepObject.h"
+#include "story/map/WayObject.h"
+#include "story/worldselect/WorldSelectBanner.h"
+#include "story/worldselect/WorldSelectDialog.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Flow = SequenceManager::eState;
+using MapScene::MapManager;
+using MapScene::MapSequence;
+using MapScene::MapView;
+using MapScene::StepObject;
+
+class MapScene_ : public tw::test::GameTest {
+ protected:
+  // The map scene through the scene flow, for a world.
+  bool OpenMap(ID::MapID map) {
+    SceneResources::Ins()->MapID = map;
+    return OpenScene(Flow::Map);
+  }
+  static MapManager::eState ManagerState() { return MapManager::Ins()->State(); }
+  static ID::StepStateID Saved(ID::MapID map, int step) {
+    auto status = UserDatas::MapStatusFiles::Ins().Load(map, false);
+    const UserDatas::StepStatus* s = status ? status->GetStatus(step) : nullptr;
+    return s ? s->StateID : ID::StepStateID::Secret;
+  }
+};
+
+TEST_F(MapScene_, HomeAndTheWorldSelectLeadToTheMapOfTheChosenWorld) {
+  ASSERT_TRUE(StepUntil([] { return TitleSequence::Ins() && TitleSequence::Ins()->State() == TitleSequence::eState::Display; }));
+  TapAt({kWidth / 2.0f, kHeight / 2.0f});
+  ASSERT_TRUE(StepUntil([] { return HomeScene::HomeSequence::Ins() && HomeScene::HomeSequence::Ins()->IsTransitinalable(); }));
+  Step(60);
+  HomeScene::HomeSequence* home = HomeScene::HomeSequence::Ins();
+  TapControl(home->MapButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return home->WorldSelectDialog() != nullptr; }, 60));
+  auto* select = dynamic_cast<WorldSelect::WorldSelectDialog*>(home->WorldSelectDialog());
+  ASSERT_TRUE(select);
+  ASSERT_TRUE(StepUntil([&] { return select->State() == WorldSelect::WorldSelectDialog::eState::Display; }, 300));
+  WorldSelect::WorldSelectBanner* first = nullptr;
+  auto* content = select->MainSlider->content.Get();
+  for (int i = 0; i < content->ChildCount() && !first; ++i)
+    first = content->GetChild(i)->gameObject()->GetComponent<WorldSelect::WorldSelectBanner>();
+  ASSERT_TRUE(first);
+  const ID::MapID chosen = first->MapID;
+  TapControl(first->Button.Get());
+
+  ASSERT_TRUE(StepUntil([] { return MapSequence::Ins() && MapSequence::Ins()->State() == MapSequence::eState::Map; }, 900));
+  EXPECT_EQ(MapSequence::Ins()->MapID, chosen);
+  ASSERT_TRUE(MapScene::MapRes::Ins()->MapInfo);
+  EXPECT_EQ(MapScene::MapRes::Ins()->MapInfo->SourceID(), chosen);
+  EXPECT_EQ(MapView::Ins()->StepObjects.size(), MapScene::MapRes::Ins()->MapInfo->StepInfos.size());
+  EXPECT_TRUE(MapView::Ins()->BackImage->GetSprite()) << "the background comes from the map's resources";
+}
+
+TEST_F(MapScene_, AFreshMapStartsOnStepZeroAndPlaysItsOpeningConversation) {
+  ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 0; }, 120));
+  MapView* view = MapView::Ins();
+  ASSERT_EQ(view->StepObjects.size(), 4u);
+  ASSERT_EQ(view->WayObjects.size(), 3u);
+  // Step 0 reached, its neighbour reachable, the rest not yet.
+  EXPECT_EQ(view->StepObjects[0]->State, StepObject::eState::Arrival);
+  EXPECT_EQ(view->StepObjects[1]->State, StepObject::eState::NewStep);
+  EXPECT_EQ(view->StepObjects[1]->RequireTP, 0);
+  EXPECT_EQ(view->StepObjects[2]->State, StepObject::eState::NoArrival);
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 0), ID::StepStateID::BeforeEvent);
+  // Prices: the free way shows none; the others show theirs.
+  EXPECT_FALSE(view->WayObjects[0]->TextObject->ActiveSelf());
+  EXPECT_TRUE(view->WayObjects[1]->TextObject->ActiveSelf());
+  EXPECT_EQ(view->WayObjects[1]->TpText->GetText(), "30tp");
+  // The character stands on step 0.
+  EXPECT_EQ(Map::MapActor::Ins()->StepID, 0);
+  EXPECT_TRUE(Map::MapActor::Ins()->ActorImage->GetSprite());
+  SaveScreenshot("map-main00-fresh");
+
+  // A second after entering, the opening conversation starts.
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 180));
+  EXPECT_EQ(ManagerState(), MapManager::eState::Event);
+  EXPECT_EQ(MapManager::Ins()->EventState, MapManager::eEventState::StartConv);
+  Conversation::ConversationDialog* conversation = MapManager::Ins()->ConversationDialog.Get();
+  ASSERT_TRUE(StepUntil([&] { return conversation->State() == Conversation::ConversationDialog::eState::Display; }, 300));
+  Step(30);
+  SaveScreenshot("map-main00-opening-conversation");
+  // Read through to the end.
+  engine::Ptr<Conversation::ConversationDialog> held(conversation);
+  for (int i = 0; i < 60 && held; ++i) {
+    if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
+    Step(10);
+  }
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 900));
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 0), ID::StepStateID::AfterEvent);
+}
+
+TEST_F(MapScene_, AWorldWithoutALayoutSaysSoAndGoesHome) {
+  AllowLog("no map layout at Maps/MapID/Main_03");
+  ASSERT_TRUE(OpenMap(ID::MapID::Main_03));
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 300));
+  auto* ok = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  ASSERT_TRUE(ok);
+  Step(40);
+  SaveScreenshot("map-missing-layout");
+  TapControl(ok->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::Home; }, 600));
+  EXPECT_EQ(MapSequence::Ins() ? MapSequence::Ins()->ExitCode : MapSequence::eExitCode::Home,
+            MapSequence::eExitCode::Home);
+}
+
+}  // namespace
+
+namespace {
+
+class MapMove : public MapScene_ {
+ protected:
+  // Main_00 after its opening conversation, the manager idle on step 0.
+  void OpenAfterOpening() {
+    ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 240));
+    engine::Ptr<Conversation::ConversationDialog> held(MapManager::Ins()->ConversationDialog.Get());
+    for (int i = 0; i < 60 && held; ++i) {
+      if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
+      Step(10);
+    }
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 900));
+    Step(2);
+  }
+  StepObject* StepAt(int id) { return MapView::Ins()->FindStepObject(id); }
+  static int TP() { return UserData::Actor()->TP; }
+};
+
+TEST_F(MapMove, AFreeWayMovesAtOnceAndAPricedOneAsksAndCharges) {
+  OpenAfterOpening();
+  // The free way: no question, no charge; the plain step counts as done.
+  ASSERT_TRUE(StepAt(1)->StepButton->IsInteractable());
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 1), ID::StepStateID::AfterEvent);
+  EXPECT_EQ(Map::MapActor::Ins()->StepID, 1);
+  EXPECT_EQ(TP(), 0);
+  EXPECT_EQ(StepAt(2)->State, StepObject::eState::NewStep);
+  EXPECT_EQ(StepAt(2)->RequireTP, 30);
+
+  // Too few points: the refusal, nothing changes.
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 120));
+  auto* refusal = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  EXPECT_EQ(refusal->Text->GetText(), MapManager::NotEnoughTPText);
+  Step(40);
+  TapControl(refusal->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(MapManager::Ins()->StepID, 1);
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 2), ID::StepStateID::NoArrival);
+
+  // With the points: asked, then paid and moved.
+  UserData::Actor()->SetTP(100);
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 120));
+  auto* question = dynamic_cast<YesNoDialog*>(DialogManager::Ins()->GetDialog(typeid(YesNoDialog)));
+  EXPECT_EQ(question->Text->GetText(), "30TP を消費して\nこのステップに移動しますか？");
+  Step(40);
+  SaveScreenshot("map-main00-price-question");
+  TapControl(question->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 2 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(TP(), 70);
+  EXPECT_EQ(Saved(ID::MapID::Main_00, 2), ID::StepStateID::AfterEvent);
+
+  // Back to a reached step: no question, no charge.
+  Step(60);
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(TP(), 70);
+  Step(60);
+  SaveScreenshot("map-main00-walked");
+}
+
+}  // namespace
