@@ -1,6 +1,6 @@
 // The whole game as a player goes round it, on a fresh data folder and the
-// built content, moved on by touches only: title, home, song select, an auto
-// play (switched on in the scene hand-over), its result, song select, home.
+// built content, moved on by touches only: title, home, song select, the play
+// confirmation, an auto play (switched on in the scene hand-over), its result, song select, home.
 // The play's saves are read back, a second start on the same folder sees
 // them, and nothing of the scenes left behind stays alive.
 #include <gtest/gtest.h>
@@ -36,6 +36,7 @@
 #include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/result/ResultSequence.h"
+#include "scenes/settings/OptionDialog.h"
 #include "scenes/songselect/SongInfo.h"
 #include "scenes/songselect/SongSelectSequence.h"
 #include "scenes/title/TitleSequence.h"
@@ -134,6 +135,14 @@ class WholeRound : public tw::test::GameTest {
     shot("songselect");
 
     TapControl(SongSelect::SongInfo::Ins()->PlayButton.Get());
+    // The settings dialog asks to confirm the note speed first; its enter button starts the play.
+    Option::OptionDialog* confirm = nullptr;
+    EXPECT_TRUE(StepUntil([&] { return (confirm = engine::FindObjectOfType<Option::OptionDialog>()) &&
+                                       confirm->IsTransitionable(); }, 240))
+        << "the play confirmation opens";
+    if (!confirm) return played;
+    shot("playconfirm");
+    TapControl(confirm->PlayConfirmEnterButton.Get());
     const bool playing = StepUntil(
         [] {
           return SequenceManager::Ins()->State() == Flow::Play && PlaySequence::Ins() &&
