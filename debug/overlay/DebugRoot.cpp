@@ -5,6 +5,7 @@
 
 #include "debug/flags/DebugUtil.h"
 #include "debug/overlay/DebugMenuTree.h"
+#include "debug/play/PlayDebugTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -93,6 +94,7 @@ void DebugRoot::Update() {
     }
   }
   if (engine::Input::GetMouseButtonDown(2)) LogPointed();
+  PlayDebugTools::Attach();
 }
 
 void DebugRoot::LogPointed() {

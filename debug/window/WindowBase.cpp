@@ -96,7 +96,7 @@ void WindowBase::Layout() { WindowExtension::AllignmentVertical(param_.ChildList
 
 void WindowBase::LateUpdate() {
   Layout();
-  if (engine::DebugUI::IsDrawing()) Draw();
+  if (IsDrawn() && engine::DebugUI::IsDrawing()) Draw();
 }
 
 void WindowBase::Draw() {

@@ -78,6 +78,8 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   virtual void OnRestore();
   // The close button: destroys the window.
   virtual void OnClose();
+  // Whether the window is drawn this frame (it still steps when not).
+  virtual bool IsDrawn() const { return true; }
   // Content drawn below the children (for windows that draw their own).
   virtual void DrawContent(float /*scale*/) {}
 

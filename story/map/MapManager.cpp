@@ -11,13 +11,22 @@
 #include "engine/ui/Retarget.h"
 #include "flow/audio/SE_Common.h"
 #include "flow/audio/SE_Map.h"
+#include "flow/audio/SE_System.h"
 #include "flow/audio/SoundManager.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/YesNoDialog.h"
 #include "flow/scene/SceneResources.h"
 #include "framework/core/NetFormat.h"
 #include "framework/ui/TWButton.h"
+#include "masterdata/ids/ActorCommonAnimeID.h"
 #include "masterdata/ids/CommonDialogID.h"
+#include "masterdata/ids/ItemID.h"
+#include "masterdata/ids/OrdealStateID.h"
+#include "masterdata/ids/RewardID.h"
+#include "masterdata/ids/RewardStateID.h"
+#include "masterdata/ids/RewardTypeID.h"
+#include "masterdata/ids/SongID.h"
+#include "story/StoryDebugFlags.h"
 #include "masterdata/ids/ConversationStateID.h"
 #include "masterdata/ids/EventStateID.h"
 #include "masterdata/ids/StepAttributeID.h"
@@ -25,6 +34,9 @@
 #include "save/actor/ActorData.h"
 #include "save/progress/ConversationStatus.h"
 #include "save/progress/EventStatus.h"
+#include "save/progress/OrdealStatus.h"
+#include "save/progress/RewardStatus.h"
+#include "save/unlock/UnlockData.h"
 #include "save/progress/MapStatusFiles.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
@@ -44,6 +56,7 @@ TW_DEFINE_TYPE(MapManager, "MapScene.MapManager") {
   TW_FIELD(ContaintsGroup);
   TW_FIELD(BackButton);
   TW_FIELD(ResetButton);
+  TW_FIELD(OrdealDialogOriginal);
   TW_FIELD(IbaraScreenEffect);
   TW_METHOD(ExecuteLoading);
   TW_METHOD(ExecuteEnter);
@@ -59,6 +72,25 @@ constexpr int kHomeFadeIn = 1000;
 constexpr int kHomeFadeOut = 2000;
 constexpr int kWorldFadeIn = 500;
 constexpr int kResumeFade = 1000;
+
+// The unlocks a reward grants, in the live record and written.
+void SaveRewardUnlocks(ID::RewardID reward) {
+  UserDatas::UnlockData* unlock = UserData::Unlock();
+  if (!unlock) return;
+  if (reward.MapID().IsValid()) unlock->SetUnlock(reward.MapID());
+  if (reward.SongID().IsValid())
+    for (ID::DifficultID difficulty : reward.DifficultIDs()) unlock->SetUnlock(reward.SongID(), {difficulty});
+  if (reward.ActorID().IsValid()) unlock->SetUnlock(reward.ActorID());
+  unlock->SaveThis("");
+}
+
+std::string SkipQuestion(std::int32_t price) { return NetFormat::Composite(MapManager::SkipQuestionText, {price}); }
+
+std::string SkippedMessage(std::int32_t before, std::int32_t after) {
+  return NetFormat::Composite(MapManager::SkippedText, {before, after});
+}
+
+std::string MoveQuestion(std::int32_t price) { return NetFormat::Composite(MapManager::MoveQuestionText, {price}); }
 
 void ScrollToActor(bool skip) {
   MapViewScroll* scroll = MapViewScroll::Ins();
@@ -287,7 +319,7 @@ engine::Routine MapManager::ExecuteMove() {
   }
   const std::int32_t price = way->RequireTP;
   if (price >= 1) {
-    YesNoDialog* question = DialogManager::Add_YesNo(NetFormat::Composite(MoveQuestionText, {price}));
+    YesNoDialog* question = DialogManager::Add_YesNo(MoveQuestion(price));
     if (question) {
       co_yield question->WaitDone();
       if (!question->IsYes()) {
@@ -332,16 +364,79 @@ engine::Routine MapManager::WaitWorldCompleteDialog(ID::EventID eventID) {
       nullptr, true);
 }
 
+engine::Routine MapManager::WaitRewardDialog(ID::EventID eventID) {
+  const ID::RewardID reward = eventID.RewardID();
+  const UserDatas::IRewardStatus* status = reward.IsValid() ? reward.Status() : nullptr;
+  if (!reward.IsValid() || !status || status->GetStatusID() != ID::RewardStateID::NoAchived) co_return;
+
+  // The unlocks are written before the reward counts as given, so a stop
+  // between the writes never leaves a given reward without its unlocks.
+  SaveRewardUnlocks(reward);
+  if (auto* written = dynamic_cast<UserDatas::RewardStatus*>(reward.Status()))
+    written->UpdateID(reward, ID::RewardStateID::Achived);
+  ID::RewardID::OnAchived(reward);
+  co_yield reward.LoadSprite();
+
+  if (reward.MapID().IsValid()) {
+    SE_System::Play(Tarnwick::SE_System::Cue::Unlock);
+    std::string text = WorldRewardText;
+    if (eventID.AttributeID() == ID::StepAttributeID::CompleteStep) text = MapID().DispName() + " クリア！\n\n" + text;
+    co_yield DialogManager::Wait_Ok(text, nullptr, true);
+    co_yield nullptr;
+  }
+  if (reward.SongID().IsValid()) {
+    if (reward.RewardTypeID() == ID::RewardTypeID::Song) {
+      SE_System::Play(Tarnwick::SE_System::Cue::Unlock);
+      co_yield DialogManager::Wait_Ok(SongRewardText, reward.SongID().GetJacket(), true);
+      co_yield nullptr;
+    } else if (reward.RewardTypeID() == ID::RewardTypeID::Difficulty) {
+      SE_System::Play(Tarnwick::SE_System::Cue::Unlock);
+      const ID::DifficultID last = reward.DifficultIDs().empty() ? ID::DifficultID::Easy : reward.DifficultIDs().back();
+      co_yield DialogManager::Wait_Ok(DifficultyRewardText, reward.SongID().GetJacket(last), true);
+      co_yield nullptr;
+    }
+  }
+  if (reward.ActorID().IsValid()) {
+    SE_System::Play(Tarnwick::SE_System::Cue::Unlock);
+    co_yield DialogManager::Wait_Ok(ActorRewardText,
+                                    reward.ActorID().GetSprite(ID::ActorCommonAnimeID::Idle.IntValue(), 0), false);
+    co_yield nullptr;
+  }
+  const std::vector<::ItemCount>& items = reward.ItemDatas();
+  if (!items.empty()) {
+    SE_Map::Play(Tarnwick::SE_Map::Cue::Map_ItemPick);
+    const ID::ItemID first = items.front().ItemID;
+    const std::string text = items.size() > 1 ? std::string(ItemsRewardText) : first.DisplayName() + ItemRewardSuffix;
+    co_yield DialogManager::Wait_Ok(text, first.IsValid() ? first.IconSprite() : nullptr, false);
+    co_yield nullptr;
+  }
+}
+
+engine::Routine MapManager::PlayAfterOrdealDialog() {
+  const ID::EventID eventID = CurrentEventID;
+  co_yield WaitConversationDialog(MapResExtensions::GetInfo(eventID.AfterConvID()));
+  if (eventID.RewardID().IsValid()) co_yield WaitRewardDialog(eventID);
+  if (auto* status = dynamic_cast<UserDatas::EventStatus*>(eventID.Status()))
+    status->UpdateID(eventID, ID::EventStateID::Achieved, false);
+  SetStepState(StepID, ID::StepStateID::AfterEvent);
+  co_yield WaitWorldCompleteDialog(eventID);
+}
+
 engine::Routine MapManager::ExecuteEvent() {
   const ID::EventID eventID = CurrentEventID;
   UserDatas::MapStatus* status = MapStatus();
   const UserDatas::StepStatus* saved = status ? status->GetStatus(StepID) : nullptr;
   const ID::StepStateID state = saved ? saved->StateID : ID::StepStateID::NoArrival;
   const ID::OrdealID ordeal = eventID.OrdealID();
+  auto backToIdle = [this] {
+    GoNext(eState::Idle);
+    if (MapView* view = MapView::Ins()) view->UpdateUserStepState();
+  };
 
   if (IsOrdealRewardStacked(state, ordeal)) {
-    // The after-ordeal part is not built yet: the step waits as it is.
-    GoNext(eState::Idle);
+    EventState = eEventState::AfterConv;
+    co_yield PlayAfterOrdealDialog();
+    backToIdle();
     co_return;
   }
   if (std::shared_ptr<Conversation::ConversationInfo> conv = MapResExtensions::GetInfo(eventID.ConvID())) {
@@ -351,13 +446,84 @@ engine::Routine MapManager::ExecuteEvent() {
       convStatus->UpdateID(eventID.ConvID(), ID::ConversationStateID::Achieved);
   }
   if (!ordeal.IsValid()) {
+    if (eventID.RewardID().IsValid()) {
+      EventState = eEventState::RewardDialog;
+      co_yield WaitRewardDialog(eventID);
+    }
     co_yield WaitWorldCompleteDialog(eventID);
     SetCompeteStep(StepID, eventID);
     GoNext(eState::Idle);
     co_return;
   }
-  // Ordeal events are not built yet.
-  GoNext(eState::Idle);
+  if (ordeal.IsAchieved()) {
+    if (std::shared_ptr<Conversation::ConversationInfo> after = MapResExtensions::GetInfo(eventID.AfterConvID())) {
+      EventState = eEventState::AfterConv;
+      co_yield WaitConversationDialog(after);
+      if (auto* convStatus = dynamic_cast<UserDatas::ConversationStatus*>(eventID.AfterConvID().Status()))
+        convStatus->UpdateID(eventID.AfterConvID(), ID::ConversationStateID::Achieved);
+    }
+    GoNext(eState::Idle);
+    co_return;
+  }
+
+  SetStepState(StepID, ID::StepStateID::OnEvent);
+  std::shared_ptr<engine::Sprite> picture;
+  if (!ordeal.SongDatas().empty()) {
+    co_yield ordeal.LoadSprite();
+    picture = ordeal.GetSprite();
+  }
+  const UserDatas::IOrdealStatus* ordealStatus = ordeal.Status();
+  const std::int32_t skipPrice = ordeal.GetRemediesTP(ordealStatus ? ordealStatus->GetChallengesCount() : 0);
+  if (skipPrice > 0) {
+    EventState = eEventState::OrdealSkipDialog;
+    UserDatas::ActorData* actor = UserData::Actor();
+    const bool affordable = actor && actor->TP >= skipPrice;
+    YesNoDialog* question = DialogManager::Add_YesNo(SkipQuestion(skipPrice), picture,
+                                                     [affordable](YesNoDialog* d) {
+                                                       if (d->OkButton) d->OkButton->SetInteractable(affordable);
+                                                     });
+    if (question) co_yield question->WaitDone();
+    if (question && question->IsYes() && actor) {
+      const std::int32_t before = actor->TP;
+      actor->IncrementTP(-skipPrice);
+      if (auto* written = dynamic_cast<UserDatas::OrdealStatus*>(ordeal.Status()))
+        written->UpdateID(ordeal, ID::OrdealStateID::Achieved, false);
+      co_yield DialogManager::Wait_Ok(SkippedMessage(before, actor->TP), nullptr, true);
+      co_yield engine::WaitForSeconds{1.0f};
+      co_yield PlayAfterOrdealDialog();
+      backToIdle();
+      co_return;
+    }
+  }
+
+  EventState = eEventState::OrdealDialog;
+  SE_Map::Play(Tarnwick::SE_Map::Cue::Map_Ordeal);
+  DialogManager* dialogs = DialogManager::Ins();
+  if (!OrdealDialog && OrdealDialogOriginal && dialogs)
+    OrdealDialog = engine::Instantiate(*OrdealDialogOriginal, dialogs->FullScreenLayer.Get());
+  if (!OrdealDialog || !dialogs) {
+    engine::Log::Error("MapManager: the ordeal dialog has no template");
+    GoNext(eState::Idle);
+    co_return;
+  }
+  OrdealDialog->transform()->SetParent(dialogs->FullScreenLayer.Get(), false);
+  OrdealDialog->SetRequestText(ordeal.RequireGaugeCount());
+  OrdealDialog->SetImage(picture);
+  dialogs->PushDialog(OrdealDialog.Get(), true);
+  co_yield OrdealDialog->WaitDone();
+  if (!OrdealDialog || !OrdealDialog->IsYes()) {
+    GoNext(eState::Idle);
+    co_return;
+  }
+  if (StoryDebugFlags::IsAutoCompOrdeal()) {
+    if (auto* written = dynamic_cast<UserDatas::OrdealStatus*>(ordeal.Status()))
+      written->UpdateID(ordeal, ID::OrdealStateID::Achieved, false);
+    GoNext(eState::Event);
+    co_return;
+  }
+  SceneResources::Ins()->OrdealID = ordeal;
+  if (MapSequence* sequence = MapSequence::Ins()) sequence->ExitOrdeal();
+  GoNext(eState::Done);
 }
 
 void MapManager::OnCloned(const engine::CloneMap& map) {
@@ -365,6 +531,7 @@ void MapManager::OnCloned(const engine::CloneMap& map) {
   engine::Retarget(ContaintsGroup, map);
   engine::Retarget(BackButton, map);
   engine::Retarget(ResetButton, map);
+  engine::Retarget(OrdealDialogOriginal, map);
   engine::Retarget(IbaraScreenEffect, map);
 }
 

@@ -25,6 +25,7 @@ namespace Conversation {
 class ConversationDialog;
 class ConversationInfo;
 }  // namespace Conversation
+class OrdealDialog;
 namespace Map {
 class MapInfo;
 }
@@ -47,6 +48,14 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
   using eEventState = MapManagerStates::eEventState;
   static constexpr const char* NotEnoughTPText = "TPが足りないよ！\n楽曲をプレイしてTPを貯めてこよう！";
   static constexpr const char* MoveQuestionText = "{0}TP を消費して\nこのステップに移動しますか？";
+  static constexpr const char* SkipQuestionText = "{0}TP で課題曲をスキップできるよ！\nスキップする？";
+  static constexpr const char* SkippedText = "課題曲をスキップしました！\n{0}TP → {1}TP";
+  static constexpr const char* WorldRewardText = "新しいワールドが解き放たれた！";
+  static constexpr const char* SongRewardText = "新しい楽曲が解き放たれた！";
+  static constexpr const char* DifficultyRewardText = "新しい難易度が解き放たれた！";
+  static constexpr const char* ActorRewardText = "新しい仲間が加わった！";
+  static constexpr const char* ItemsRewardText = "アイテムを見つけた！";
+  static constexpr const char* ItemRewardSuffix = "を見つけた！";
 
   engine::Ptr<engine::RectTransform> ContaintsGroup;
   engine::Ptr<ValsetEngine::UI::TWButton> BackButton;
@@ -55,6 +64,9 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
   std::int32_t StepID = -1;
   std::int32_t RequireStepID = -1;
   engine::Ptr<Conversation::ConversationDialog> ConversationDialog;
+  // Template of the ordeal dialog (kept inactive) and the instance made from it on first use.
+  engine::Ptr<::OrdealDialog> OrdealDialogOriginal;
+  engine::Ptr<::OrdealDialog> OrdealDialog;
   engine::Ptr<engine::GameObject> IbaraScreenEffect;
   eEventState EventState = eEventState::Invalid;
 
@@ -72,6 +84,8 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
 
   engine::Routine WaitConversationDialog(std::shared_ptr<Conversation::ConversationInfo> info);
   engine::Routine WaitWorldCompleteDialog(ID::EventID eventID);
+  engine::Routine WaitRewardDialog(ID::EventID eventID);
+  engine::Routine PlayAfterOrdealDialog();
 
   engine::Routine ExecuteLoading();
   engine::Routine ExecuteEnter();

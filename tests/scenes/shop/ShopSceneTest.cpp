@@ -25,7 +25,9 @@
 #include "save/keys/ItemStatusKey.h"
 #include "save/keys/TpProductStatusKey.h"
 #include "save/progress/ItemStatus.h"
+#include "masterdata/ids/DovaneWordRecord.h"
 #include "save/progress/TpProductStatus.h"
+#include "save/progress/TpProductStatusFiles.h"
 #include "save/unlock/UnlockData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
@@ -262,6 +264,77 @@ TEST_F(ShopScene_, TheClerkNeverSaysTheSameLineTwiceInARow) {
   }
   for (std::size_t n = 1; n < said.size(); ++n) EXPECT_NE(said[n], said[n - 1]) << n;
   EXPECT_TRUE(shop->IsFirstVoicePlayed);
+}
+
+// With one line alone weighted, the lottery keeps drawing the line just
+// said: the second tap gives up and types nothing.
+TEST_F(ShopScene_, ASingleWeightedLineIsNotSaidTwice) {
+  ShopSequence* shop = FromHome();
+  ASSERT_TRUE(shop);
+  const auto& rows = ID::DovaneWordID::Records();
+  std::vector<std::int32_t> weights;
+  for (const auto& row : rows) {
+    weights.push_back(row ? row->Expect : 0);
+    if (row) row->Expect = 0;
+  }
+  rows[4]->Expect = 1;
+  TapControl(shop->EmployeeButton.Get());
+  EXPECT_EQ(shop->LastWordID, ID::DovaneWordID(4));
+  EXPECT_EQ(Typed(), ID::DovaneWordID(4).Text());
+  TapControl(shop->EmployeeButton.Get());
+  Step(10);
+  EXPECT_FALSE(shop->MessageTypewriter->IsPlaying()) << "nothing is typed";
+  EXPECT_EQ(shop->MessageText->GetText(), ID::DovaneWordID(4).Text());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]) rows[i]->Expect = weights[i];
+}
+
+// Opening the shop puts a product that is not for sale (or has no status
+// yet) back to its record's state and stock; bought or on-sale ones keep theirs.
+TEST_F(ShopScene_, OpeningTheShopResetsOnlyProductsNotForSale) {
+  struct Case {
+    TpProductID product;
+    ID::ProductStateID saved;
+    std::int32_t stock;
+    ID::ProductStateID opened;
+    std::int32_t openedStock;
+  };
+  const std::vector<Case> cases = {
+      {TpProductID::ExpItem_3, ID::ProductStateID::NotForSale, 0, ID::ProductStateID::ForSale, 2},
+      {TpProductID::ExpItem, ID::ProductStateID::Dummy, 7, ID::ProductStateID::ForSale, 1},
+      {TpProductID::Dovane, ID::ProductStateID::Purchased, 0, ID::ProductStateID::Purchased, 0},
+      {TpProductID::DovaneVoice, ID::ProductStateID::ForSale, 5, ID::ProductStateID::ForSale, 5},
+      {TpProductID::Test_04, ID::ProductStateID::NotForSale, 1, ID::ProductStateID::NotForSale, 1},
+  };
+  for (const Case& c : cases) {
+    auto status = UserDatas::TpProductStatusFiles::Ins().Load(UserDatas::TpProductStatusKey(c.product), true);
+    status->StatusID = c.saved;
+    status->Stock = c.stock;
+  }
+  ASSERT_TRUE(FromHome());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product.EnumName());
+    EXPECT_EQ(Stored(c.product).StatusID, c.opened) << "saved when the shop opens";
+    EXPECT_EQ(Stored(c.product).Stock, c.openedStock);
+  }
+  EXPECT_EQ(Button(TpProductID::Dovane)->SaleState, Sale::Soldout);
+  EXPECT_EQ(Button(TpProductID::Test_04)->SaleState, Sale::Locked);
+}
+
+// A long phone screen (19.5:9): the list, the clerk and her window all show.
+TEST_F(ShopScene_, TheShopOnALongPhoneScreen) {
+  engine::RenderSystem::Get().SetScreenSize(2340, 1080);
+  ShopSequence* shop = FromHome();
+  ASSERT_TRUE(shop);
+  Typed();
+  auto frame = Capture();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 2340);
+  EXPECT_GT(tw::test::DistinctColours(*frame), 40u);
+  SaveScreenshot("shop-phone");
+  // Every button still takes its touch.
+  TapControl(Button(TpProductID::ExpItem)->Button.Get());
+  EXPECT_EQ(Typed(), TpProductID::ExpItem.Description());
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
+#include "masterdata/ids/EventStateID.h"
+#include "masterdata/ids/RewardID.h"
+#include "masterdata/ids/RewardStateID.h"
 #include "save/progress/MapStatus.h"
 #include "save/progress/MapStatusFiles.h"
 #include "save/actor/ActorData.h"
@@ -207,6 +210,47 @@ TEST_F(MapMove, AFreeWayMovesAtOnceAndAPricedOneAsksAndCharges) {
   EXPECT_EQ(TP(), 70);
   Step(60);
   SaveScreenshot("map-main00-walked");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
+  // Main_01 walked up to its ordeal step, whose event is done.
+  auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
+  ASSERT_TRUE(status);
+  status->StepStatus = {{0, ID::StepStateID::AfterEvent}, {1, ID::StepStateID::AfterEvent}};
+  status->LastStepID = 1;
+  UserDatas::MapStatusFiles::Ins().Save(UserDatas::MapStatusKey(ID::MapID::Main_01));
+  ASSERT_TRUE(OpenMap(ID::MapID::Main_01));
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle() && MapManager::Ins()->StepID == 1; }, 300));
+  UserData::Actor()->SetTP(50);
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 120));
+  auto* question = dynamic_cast<YesNoDialog*>(DialogManager::Ins()->GetDialog(typeid(YesNoDialog)));
+  Step(40);
+  TapControl(question->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 300));
+  auto* reward = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  EXPECT_EQ(reward->Text->GetText(), MapManager::ActorRewardText);
+  EXPECT_EQ(TP(), 30);
+  const auto* given = ID::RewardID::Main01_Actor01.Status();
+  ASSERT_TRUE(given);
+  EXPECT_EQ(given->GetStatusID(), ID::RewardStateID::Achived) << "saved before the dialog shows";
+  Step(40);
+  SaveScreenshot("map-main01-reward");
+  TapControl(reward->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle() && MapManager::Ins()->StepID == 2; }, 300));
+  EXPECT_EQ(Saved(ID::MapID::Main_01, 2), ID::StepStateID::AfterEvent);
+  EXPECT_EQ(ID::EventID::Main01_Actor01.Status()->GetStatusID(), ID::EventStateID::Achieved);
+  // Touching the step again replays the event without a second reward.
+  Step(40);
+  TapControl(StepAt(2)->StepButton.Get());
+  Step(120);
+  EXPECT_FALSE(DialogManager::Ins()->ExistDialog(typeid(OkDialog)));
+  EXPECT_TRUE(MapManager::Ins()->IsIdle());
 }
 
 }  // namespace
