@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "debug/save/DeleteSaveFilesWindow.h"
+#include "debug/save/ManipulateTP.h"
 #include "debug/widgets/DebugWidgetsWindow.h"
 #include "debug/window/ExampleWindow.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +53,9 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
 
   root.Items.push_back(SubMenu("Flags", std::move(flags)));
   root.Items.push_back(SubMenu("Game", {Toggle("EnableRating", "EnableRating"), Toggle("HidePlayMenu", "HidePlayMenu")}));
+  root.Items.push_back(SubMenu(
+      "Data", {WindowItem("SaveFiles", HiddenWindow<DebugScene::DeleteSaveFilesWindow>(parent, "SaveFiles", {560, 640})),
+               WindowItem("TP", HiddenWindow<DebugScene::ManipulateTP>(parent, "ManipulateTP", {560, 400}))}));
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
