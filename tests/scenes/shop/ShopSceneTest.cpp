@@ -4,13 +4,16 @@
 // way back home.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Typewriter.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/ui/Text.h"
 #include "flow/dialog/DialogManager.h"
@@ -319,6 +322,27 @@ TEST_F(ShopScene_, OpeningTheShopResetsOnlyProductsNotForSale) {
   }
   EXPECT_EQ(Button(TpProductID::Dovane)->SaleState, Sale::Soldout);
   EXPECT_EQ(Button(TpProductID::Test_04)->SaleState, Sale::Locked);
+}
+
+// The balance cannot be written: the player keeps the points, the product
+// is granted and marked once, and the shop says the purchase was not saved.
+TEST_F(ShopScene_, AFailedWriteOfThePointsLosesNoPointsAndGrantsOnce) {
+  UserData::Actor()->SetTP(800);
+  ASSERT_TRUE(FromHome());
+  AllowLog("ActorData.twp interrupted");
+  const auto previous = engine::FileSystem::SetBeforeRenameHook(
+      [](const std::filesystem::path&, const std::filesystem::path& target) {
+        if (target.filename() == "ActorData.twp") throw std::runtime_error("disk full");
+      });
+  Buy(TpProductID::DovaneVoice);
+  engine::FileSystem::SetBeforeRenameHook(previous);
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back(), "購入を記録できませんでした。\nもう一度お試しください。");
+  EXPECT_EQ(UserData::Actor()->TP, 800);
+  EXPECT_EQ(StoredTP(), 800);
+  EXPECT_EQ(Stored(TpProductID::DovaneVoice).StatusID, ID::ProductStateID::Purchased);
+  EXPECT_TRUE(StoredUnlocked(ID::MiscLockID::DovaneVoice));
+  EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, Sale::Soldout) << "not sold a second time";
 }
 
 // A long phone screen (19.5:9): the list, the clerk and her window all show.
