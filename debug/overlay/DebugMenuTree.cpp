@@ -4,6 +4,7 @@
 
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
+#include "debug/save/SongFolderWindow.h"
 #include "debug/widgets/DebugWidgetsWindow.h"
 #include "debug/window/ExampleWindow.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +56,8 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(SubMenu("Game", {Toggle("EnableRating", "EnableRating"), Toggle("HidePlayMenu", "HidePlayMenu")}));
   root.Items.push_back(SubMenu(
       "Data", {WindowItem("SaveFiles", HiddenWindow<DebugScene::DeleteSaveFilesWindow>(parent, "SaveFiles", {560, 640})),
-               WindowItem("TP", HiddenWindow<DebugScene::ManipulateTP>(parent, "ManipulateTP", {560, 400}))}));
+               WindowItem("TP", HiddenWindow<DebugScene::ManipulateTP>(parent, "ManipulateTP", {560, 400})),
+               WindowItem("Unlock", HiddenWindow<DebugScene::SongFolderWindow>(parent, "SongFolder", {560, 260}))}));
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));

@@ -7,6 +7,9 @@
 
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
+#include "debug/save/SongFolderWindow.h"
+#include "masterdata/ids/SongID.h"
+#include "save/unlock/UnlockData.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/UserDataFolder.h"
 #include "save/actor/ActorData.h"
@@ -91,6 +94,15 @@ TEST_F(PointToolsTest, SubtractingBelowZeroStopsAtZeroAndSavesOnlyOnChange) {
   EXPECT_EQ(UserData::Actor()->TP, 1111);
   tp->Reset();
   EXPECT_EQ(UserData::Actor()->TP, 0);
+}
+
+TEST_F(PointToolsTest, TheUnlockPanelUnlocksEveryDisplayedSongAtEveryDifficulty) {
+  auto* panel = engine::GameObject::Create("Unlock")->AddComponent<DebugScene::SongFolderWindow>();
+  panel->OnSongUnlock();
+  ASSERT_FALSE(ID::SongID::DisplayList().empty());
+  for (ID::SongID song : ID::SongID::DisplayList())
+    for (ID::DifficultID d : {ID::DifficultID::Easy, ID::DifficultID::Normal, ID::DifficultID::Hard, ID::DifficultID::Awake})
+      EXPECT_TRUE(UserData::Unlock()->IsUnlocked(song, d)) << song.EnumName() << " " << d.EnumName();
 }
 
 }  // namespace
