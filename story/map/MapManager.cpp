@@ -508,6 +508,9 @@ engine::Routine MapManager::ExecuteEvent() {
     co_return;
   }
   OrdealDialog->transform()->SetParent(dialogs->FullScreenLayer.Get(), false);
+  // Nothing installs the catalogue's text for the shared dialog before the map needs it.
+  if (!::OrdealDialog::RequestTextOf)
+    ::OrdealDialog::RequestTextOf = [](int count) { return ID::OrdealID::GetOrdealDialogText(count); };
   OrdealDialog->SetRequestText(ordeal.RequireGaugeCount());
   OrdealDialog->SetImage(picture);
   dialogs->PushDialog(OrdealDialog.Get(), true);

@@ -292,6 +292,7 @@ TEST_F(MapOrdeal, AcceptingTheOrdealLeavesForSongSelectWithIt) {
   EXPECT_EQ(MapManager::Ins()->EventState, MapManager::eEventState::OrdealDialog);
   EXPECT_EQ(Saved(ID::MapID::Main_01, 1), ID::StepStateID::OnEvent) << "saved when offered";
   ::OrdealDialog* offer = MapManager::Ins()->OrdealDialog.Get();
+  EXPECT_EQ(offer->RequestText->GetText(), "ゲージ <color=#E26719><size=120%>2本</size></color> 以上でクリア！");
   Step(60);
   SaveScreenshot("map-main01-ordeal-offer");
   TapControl(offer->OkButton.Get());
