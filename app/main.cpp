@@ -18,11 +18,13 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/UserDataFolder.h"
+#include "flow/scene/SceneResources.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
+  bool autoPlay = false;
   int frames = -1;
   std::string contentDir;
   std::string dataDir;
@@ -46,7 +48,8 @@ void Usage() {
       "  --data DIR               keep saves and preferences in DIR\n"
       "  --screenshot PATH        write a PNG of the last frame (or of each listed frame)\n"
       "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n"
-      "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n");
+      "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n"
+      "  --auto-play              every play is played by the game itself\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -60,6 +63,8 @@ bool Parse(int argc, char** argv, Options& o) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--auto-play") {
+      o.autoPlay = true;
     } else if (a == "--frames" && value(v)) {
       o.frames = std::atoi(v.c_str());
     } else if (a == "--content" && value(v)) {
@@ -166,6 +171,8 @@ int main(int argc, char** argv) {
   // The scene flow: the load-time hooks, then the root scene, whose sequence
   // runs the start-up and hands over to the title.
   if (!GameStartup::StartFlow()) return 1;
+  // Auto play travels to every play in the scenes' hand-over.
+  if (options.autoPlay) SceneResources::Ins()->IsAuto = true;
   // The debug overlay exists only in a development build.
   DebugTools::Install();
 

@@ -499,8 +499,9 @@ engine::Routine MapManager::ExecuteEvent() {
   EventState = eEventState::OrdealDialog;
   SE_Map::Play(Tarnwick::SE_Map::Cue::Map_Ordeal);
   DialogManager* dialogs = DialogManager::Ins();
-  if (!OrdealDialog && OrdealDialogOriginal && dialogs)
-    OrdealDialog = engine::Instantiate(*OrdealDialogOriginal, dialogs->FullScreenLayer.Get());
+  // The shared dialogs keep no references of their own when copied, so the
+  // scene's template itself becomes the instance.
+  if (!OrdealDialog && OrdealDialogOriginal) OrdealDialog = OrdealDialogOriginal;
   if (!OrdealDialog || !dialogs) {
     engine::Log::Error("MapManager: the ordeal dialog has no template");
     GoNext(eState::Idle);

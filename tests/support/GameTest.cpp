@@ -20,6 +20,10 @@ void GameTest::SetUp() {
   data = std::make_unique<TempDataFolder>();
   // A remote configuration that opens nothing, as on a device that fetched one.
   data->Write("RemoteConfig.json", "{}");
+  StartGame();
+}
+
+void GameTest::StartGame() {
   engine::RenderSystem::Get().SetScreenSize(kWidth, kHeight);
   ASSERT_TRUE(engine::AssetStore::Current()->Open(ContentDir()));
   ASSERT_TRUE(GameStartup::LoadMasterData(*runtime)) << "the master data loads";
@@ -27,6 +31,17 @@ void GameTest::SetUp() {
   ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == SequenceManager::eState::Title; }))
       << "the start-up reaches the title";
   input_ = std::make_unique<engine::InputScript>();
+}
+
+void GameTest::Restart() {
+  input_.reset();
+  runtime.reset();
+  GameStartup::Uninstall();
+  engine::RuntimeOptions o;
+  o.headless = true;
+  o.virtualClock = true;
+  runtime = std::make_unique<engine::Runtime>(o);
+  StartGame();
 }
 
 void GameTest::TearDown() {

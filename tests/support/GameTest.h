@@ -43,6 +43,9 @@ class GameTest : public RuntimeTest {
   // Loads a scene as the scene flow does (its loader, the default
   // transition) and waits until its sequence runs with the transition open.
   bool OpenScene(SequenceManager::eState scene, int limit = 3000);
+  // Quits the game and starts it again on the same data folder, up to the
+  // title, as a player relaunching it (the log capture is kept).
+  void Restart();
 
   // A finger down and up at a screen point (pixels, origin bottom-left), a
   // frame apart; the frames are stepped.
@@ -67,6 +70,9 @@ class GameTest : public RuntimeTest {
   std::unique_ptr<TempDataFolder> data;
 
  private:
+  // The start-up over the current runtime, up to the title.
+  void StartGame();
+
   std::unique_ptr<engine::InputScript> input_;
   std::vector<std::string> allowed_;
 };

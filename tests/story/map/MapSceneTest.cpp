@@ -23,6 +23,8 @@
 #include "masterdata/ids/RewardStateID.h"
 #include "save/progress/MapStatus.h"
 #include "save/progress/MapStatusFiles.h"
+#include "save/progress/OrdealStatus.h"
+#include "save/progress/OrdealStatusFiles.h"
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/home/HomeSequence.h"
@@ -251,6 +253,87 @@ TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
   Step(120);
   EXPECT_FALSE(DialogManager::Ins()->ExistDialog(typeid(OkDialog)));
   EXPECT_TRUE(MapManager::Ins()->IsIdle());
+}
+
+}  // namespace
+
+namespace {
+
+class MapOrdeal : public MapMove {
+ protected:
+  // Main_01 with its opening done, the character on step 0.
+  void OpenBeforeOrdeal() {
+    auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
+    ASSERT_TRUE(status);
+    status->StepStatus = {{0, ID::StepStateID::AfterEvent}};
+    status->LastStepID = 0;
+    UserDatas::MapStatusFiles::Ins().Save(UserDatas::MapStatusKey(ID::MapID::Main_01));
+    ASSERT_TRUE(OpenMap(ID::MapID::Main_01));
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle() && MapManager::Ins()->StepID == 0; }, 300));
+    Step(40);
+  }
+  // Arrives at the ordeal step and reads its conversation through.
+  void ArriveAtOrdeal() {
+    TapControl(StepAt(1)->StepButton.Get());
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 300));
+    engine::Ptr<Conversation::ConversationDialog> held(MapManager::Ins()->ConversationDialog.Get());
+    for (int i = 0; i < 80 && held; ++i) {
+      if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
+      Step(10);
+    }
+    ASSERT_FALSE(held);
+  }
+};
+
+TEST_F(MapOrdeal, AcceptingTheOrdealLeavesForSongSelectWithIt) {
+  OpenBeforeOrdeal();
+  ArriveAtOrdeal();
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->OrdealDialog && MapManager::Ins()->OrdealDialog->gameObject()->ActiveInHierarchy(); }, 300));
+  EXPECT_EQ(MapManager::Ins()->EventState, MapManager::eEventState::OrdealDialog);
+  EXPECT_EQ(Saved(ID::MapID::Main_01, 1), ID::StepStateID::OnEvent) << "saved when offered";
+  ::OrdealDialog* offer = MapManager::Ins()->OrdealDialog.Get();
+  Step(60);
+  SaveScreenshot("map-main01-ordeal-offer");
+  TapControl(offer->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 600));
+  EXPECT_EQ(SceneResources::Ins()->OrdealID, ID::OrdealID::Main01_Song01);
+}
+
+TEST_F(MapOrdeal, TheSkipForPointsLowersTheBalanceAndRunsTheAfterPart) {
+  auto ordeal = UserDatas::OrdealStatusFiles::Ins().Load(ID::OrdealID::Main01_Song01, true);
+  ASSERT_TRUE(ordeal);
+  ordeal->ChallengesCount = 4;  // past the first price row: 500
+  UserDatas::OrdealStatusFiles::Ins().Save(UserDatas::OrdealStatusKey(ID::OrdealID::Main01_Song01));
+  UserData::Actor()->SetTP(600);
+  OpenBeforeOrdeal();
+  ArriveAtOrdeal();
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 300));
+  auto* question = dynamic_cast<YesNoDialog*>(DialogManager::Ins()->GetDialog(typeid(YesNoDialog)));
+  EXPECT_EQ(question->Text->GetText(), "500TP で課題曲をスキップできるよ！\nスキップする？");
+  Step(40);
+  TapControl(question->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 300));
+  auto* done = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  EXPECT_EQ(done->Text->GetText(), "課題曲をスキップしました！\n600TP → 100TP");
+  EXPECT_EQ(TP(), 100);
+  EXPECT_TRUE(ID::OrdealID::Main01_Song01.IsAchieved());
+  EXPECT_EQ(ID::OrdealID::Main01_Song01.Status()->GetChallengesCount(), 4) << "no play counted";
+  Step(40);
+  SaveScreenshot("map-main01-ordeal-skipped");
+  TapControl(done->OkButton.Get());
+  // The after-conversation, then the reward's dialogs, then idle with the step done.
+  for (int i = 0; i < 200 && !MapManager::Ins()->IsIdle(); ++i) {
+    if (auto* conv = MapManager::Ins()->ConversationDialog.Get();
+        conv && conv->State() == Conversation::ConversationDialog::eState::Display)
+      TapControl(conv->ProgressButton.Get());
+    else if (auto* ok = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog))))
+      TapControl(ok->OkButton.Get());
+    Step(10);
+  }
+  ASSERT_TRUE(MapManager::Ins()->IsIdle());
+  EXPECT_EQ(Saved(ID::MapID::Main_01, 1), ID::StepStateID::AfterEvent);
+  EXPECT_EQ(ID::EventID::Main01_Song01.Status()->GetStatusID(), ID::EventStateID::Achieved);
+  EXPECT_EQ(ID::RewardID::Main01_Song01.Status()->GetStatusID(), ID::RewardStateID::Achived);
 }
 
 }  // namespace
