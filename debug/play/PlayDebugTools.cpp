@@ -2,6 +2,7 @@
 
 #include "debug/play/JudgeTimingViewer.h"
 #include "debug/play/PlayDebugMenu.h"
+#include "debug/play/QualityMenu.h"
 #include "engine/core/GameObject.h"
 #include "play/sequence/PlaySequence.h"
 
@@ -12,5 +13,6 @@ bool PlayDebugTools::Attach() {
   auto* menu = engine::GameObject::Create("PlayDebugMenu", scene)->AddComponent<PlayDebugMenu>();
   menu->position = {960, 560};
   engine::GameObject::Create("JudgeTimingViewer", scene)->AddComponent<JudgeTimingViewer>();
+  engine::GameObject::Create("QualityMenu", scene)->AddComponent<QualityMenu>()->position = {960, 300};
   return true;
 }

@@ -7,6 +7,11 @@
 #include "debug/overlay/DebugRoot.h"
 #include "debug/play/JudgeTimingViewer.h"
 #include "debug/play/PlayDebugMenu.h"
+#include "debug/play/QualityMenu.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/QualitySettings.h"
+#include "save/config/ConfigData.h"
+#include "save/userdata/UserData.h"
 #include "engine/storage/Preferences.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
@@ -125,6 +130,17 @@ TEST_F(PlayDebugToolsTest, TimingPopUpsShowTheOffsetOfTapsOnly) {
   sequence->IsAuto = true;
   Step(240);
   EXPECT_TRUE(viewer->Items().empty());
+}
+
+TEST_F(PlayDebugToolsTest, TheQualityMenuSetsTheLevelAndTheRecordInMemory) {
+  auto* menu = engine::GameObject::Create("Quality")->AddComponent<QualityMenu>();
+  EXPECT_EQ(menu->SliderMax, engine::QualitySettings::LevelCount() - 1);
+  auto before = DataFiles();
+  menu->SetQuality(0);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(menu->QualityValueLabel, "L\no\nw\n");
+  EXPECT_EQ(UserData::Config()->Graphic.QualitySettings, 0);
+  EXPECT_EQ(DataFiles(), before) << "not saved";
 }
 
 }  // namespace
