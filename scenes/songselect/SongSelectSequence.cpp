@@ -50,6 +50,7 @@
 #include "save/userdata/UserData.h"
 #include "scenes/common/BannerSelector.h"
 #include "scenes/common/HeaderObject.h"
+#include "scenes/common/HeaderPlacement.h"
 #include "scenes/songselect/BackGroundChanger.h"
 #include "scenes/songselect/DifficultSelector.h"
 #include "scenes/songselect/IPlayConfirmDialog.h"
@@ -170,15 +171,8 @@ void SongSelectSequence::InitializeHeader() {
 
 engine::Routine SongSelectSequence::MakeHeader() {
   if (Header || !HeaderParent) co_return;
-  const std::vector<std::string> addresses{HeaderLayoutAddress};
-  co_yield AssetsCache::LoadWait<engine::Layout>(addresses);
-  std::shared_ptr<engine::Layout> layout = AssetsCache::Get<engine::Layout>(HeaderLayoutAddress);
-  engine::GameObject* made = layout && HeaderParent ? layout->Instantiate(HeaderParent.Get()) : nullptr;
-  Header = made ? made->GetComponent<HeaderObject>() : nullptr;
-  if (!Header) {
-    engine::Log::Error("SongSelectSequence: the header layout " + std::string(HeaderLayoutAddress) + " did not load.");
-    co_return;
-  }
+  co_yield HeaderPlacement::Place(HeaderParent, Header, "SongSelectSequence");
+  if (!Header) co_return;
   if (Header->Banner)
     Header->Banner->OnBannerChanged += engine::Delegate<void()>(this, &SongSelectSequence::OnCategoryChanged);
   InitializeHeader();

@@ -65,7 +65,6 @@ class SongSelectSequence : public ExitCodeSequence<SongSelectSequence, SongSelec
   // Where the common header's layout is placed when the scene holds none.
   engine::Ptr<engine::RectTransform> HeaderParent;
 
-  static constexpr const char* HeaderLayoutAddress = "UI/Header/Header";
 
   // The play-confirm settings dialog is open.
   bool IsDisplayOption = false;

@@ -24,6 +24,7 @@
 #include "save/userdata/MiscData.h"
 #include "scenes/common/BannerSelector.h"
 #include "scenes/common/HeaderObject.h"
+#include "scenes/common/HeaderPlacement.h"
 #include "story/map/MapInfo.h"
 #include "story/map/MapManager.h"
 #include "story/map/MapRes.h"
@@ -97,18 +98,10 @@ void MapSequence::OnBannerChanged() {
   GoNext(eState::Done);
 }
 
-// Content layouts cannot nest, so the header is placed from code.
 engine::Routine MapSequence::MakeHeader() {
   if (Header || !HeaderParent) co_return;
-  const std::vector<std::string> addresses{HeaderLayoutAddress};
-  co_yield AssetsCache::LoadWait<engine::Layout>(addresses);
-  std::shared_ptr<engine::Layout> layout = AssetsCache::Get<engine::Layout>(HeaderLayoutAddress);
-  engine::GameObject* made = layout && HeaderParent ? layout->Instantiate(HeaderParent.Get()) : nullptr;
-  Header = made ? made->GetComponent<HeaderObject>() : nullptr;
-  if (!Header) {
-    engine::Log::Error("MapSequence: the header layout " + std::string(HeaderLayoutAddress) + " did not load.");
-    co_return;
-  }
+  co_yield HeaderPlacement::Place(HeaderParent, Header, "MapSequence");
+  if (!Header) co_return;
   Header->Initialize(HeaderObject::eType::Map, HeaderObject::eSequence::Map);
   if (Header->Banner) Header->Banner->OnBannerChanged += engine::Delegate<void()>(this, &MapSequence::OnBannerChanged);
 }

@@ -33,7 +33,6 @@ class MapSequence : public ExitCodeSequence<MapSequence, MapSequenceStates::eSta
   TW_TYPE(MapSequence, ExitCodeSequence<MapSequence, MapSequenceStates::eState, MapSequenceExitCodes::eExitCode>)
  public:
   using eState = MapSequenceStates::eState;
-  static constexpr const char* HeaderLayoutAddress = "UI/Header/Header";
   // Shown when the chosen world has no layout in the content; the scene then goes home.
   static constexpr const char* MissingMapText = "このワールドのマップが見つかりません。\nホームに戻ります。";
 
