@@ -1,14 +1,19 @@
 // The calibration clock against the synced playback time: the beat list, the
 // loop count at a backwards jump of the time, and the lane time with the
-// offset in force, across a loop boundary.
+// offset in force, across a loop boundary; and on the built content's
+// looping cue, whose synced time never goes back, the clock folding it.
 #include "scenes/settings/AudioAdjustPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/audio/CueSheet.h"
+#include "engine/audio/SoundSystem.h"
+#include "flow/audio/SoundManager.h"
 #include "save/config/ConfigData.h"
 #include "tests/scenes/support/MenuSceneTest.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -52,6 +57,47 @@ TEST_F(AudioAdjustPlayerTest, TheLaneTimeCountsOneMeasurePerLoopAndAddsTheOffset
   player.Play();
   EXPECT_EQ(player.LoopCount, 0);
   EXPECT_EQ(player.Second, 0.0f);
+}
+
+// The built content's sounds, with the audio manager started on them.
+class CalibrationCueTest : public tw::test::MenuSceneTest {
+ protected:
+  void SetUp() override {
+    MenuSceneTest::SetUp();
+    engine::SoundSystem& sound = engine::SoundSystem::Get();
+    sound.SetFileRoot(tw::test::ContentDir() + "/Sound");
+    ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));
+    SoundManager* manager = SoundManager::Ins();
+    manager->StartCoroutine(manager->Initialize());
+    ASSERT_TRUE(StepUntil([&] { return manager->HomeBGM.Acb && !manager->HomeBGM.Acb->IsLoading(); }, 30));
+    ASSERT_TRUE(manager->HomeBGM.Acb->IsReady()) << manager->HomeBGM.Acb->ErrorText();
+  }
+};
+
+TEST_F(CalibrationCueTest, TheLoopingCueIsOneMeasureAndTheClockCountsItsLoopsOnTheSyncedTime) {
+  UserDatas::ConfigData::Ins()->Game.WiredAudioAdjust = 40;
+  AudioAdjustPlayer player;
+  player.Initialize();
+  player.Play();
+  const double loop = player.LoopLengthMs();
+  ASSERT_NEAR(loop, player.MeasureInterval() * 1000.0, 0.05) << "one measure a pass";
+  int loopsSeen = 0;
+  // Five seconds: past two loop boundaries.
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    player.UpdateSeconds();
+    const double synced = player.PlayBack.GetTimeSyncedWithAudio();
+    const int loops = static_cast<int>(std::floor(synced / loop));
+    ASSERT_EQ(player.LoopCount, loops) << "frame " << frame << ", synced " << synced;
+    ASSERT_NEAR(player.Second, std::fmod(synced, loop) / 1000.0, 1e-5) << "frame " << frame;
+    // The lane time runs on with the audio across the loops, with the offset.
+    ASSERT_NEAR(player.TotalSecond(), synced / 1000.0 + 0.040, 2e-4) << "frame " << frame;
+    loopsSeen = loops;
+  }
+  EXPECT_EQ(loopsSeen, 2);
+  player.Stop();
+  player.Play();
+  EXPECT_EQ(player.LoopCount, 0) << "a new run counts from 0";
 }
 
 }  // namespace
