@@ -131,9 +131,6 @@ void Uninstall() {
   StartupSteps::Reset();
   DialogSounds::PlayPositive = nullptr;
   DialogSounds::PlayNegative = nullptr;
-  // The records of this run are not the next start's: until that start has
-  // loaded its own, nothing (the remote configuration's answer) may write them.
-  UserData::IsInitialized(false);
 }
 
 }  // namespace GameStartup
