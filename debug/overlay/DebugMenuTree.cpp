@@ -4,6 +4,7 @@
 
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
+#include "debug/save/ReleasableContentWindow.h"
 #include "debug/save/SongFolderWindow.h"
 #include "debug/widgets/DebugWidgetsWindow.h"
 #include "debug/window/ExampleWindow.h"
@@ -35,6 +36,15 @@ engine::GameObject* HiddenWindow(engine::Transform& parent, const char* name, en
   return object;
 }
 
+// A window whose work on creation waits until it is first shown.
+template <class TWindow>
+engine::GameObject* WokenOnOpen(engine::Transform& parent, const char* name, engine::Vector2 position) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  object->SetActive(false);
+  object->AddComponent<TWindow>()->position = position;
+  return object;
+}
+
 DebugMenuInfo::Item WindowItem(std::string name, engine::GameObject* window) {
   DebugMenuInfo::Item item;
   item.Name = std::move(name);
@@ -57,7 +67,9 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(SubMenu(
       "Data", {WindowItem("SaveFiles", HiddenWindow<DebugScene::DeleteSaveFilesWindow>(parent, "SaveFiles", {560, 640})),
                WindowItem("TP", HiddenWindow<DebugScene::ManipulateTP>(parent, "ManipulateTP", {560, 400})),
-               WindowItem("Unlock", HiddenWindow<DebugScene::SongFolderWindow>(parent, "SongFolder", {560, 260}))}));
+               WindowItem("Unlock", HiddenWindow<DebugScene::SongFolderWindow>(parent, "SongFolder", {560, 260})),
+               WindowItem("Release", WokenOnOpen<DebugScene::ReleasableContentWindow>(parent, "ReleasableContent",
+                                                                                      {560, 700}))}));
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
