@@ -8,12 +8,8 @@
 
 #include <cmath>
 
-#include "engine/audio/CueSheet.h"
-#include "engine/audio/SoundSystem.h"
-#include "flow/audio/SoundManager.h"
 #include "save/config/ConfigData.h"
-#include "tests/scenes/support/MenuSceneTest.h"
-#include "tests/support/BuildPaths.h"
+#include "tests/scenes/settings/CalibrationTest.h"
 
 namespace {
 
@@ -59,18 +55,11 @@ TEST_F(AudioAdjustPlayerTest, TheLaneTimeCountsOneMeasurePerLoopAndAddsTheOffset
   EXPECT_EQ(player.Second, 0.0f);
 }
 
-// The built content's sounds, with the audio manager started on them.
-class CalibrationCueTest : public tw::test::MenuSceneTest {
+class CalibrationCueTest : public tw::test::CalibrationTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
-    engine::SoundSystem& sound = engine::SoundSystem::Get();
-    sound.SetFileRoot(tw::test::ContentDir() + "/Sound");
-    ASSERT_TRUE(sound.LoadProjectConfig("Tarnwick.acf"));
-    SoundManager* manager = SoundManager::Ins();
-    manager->StartCoroutine(manager->Initialize());
-    ASSERT_TRUE(StepUntil([&] { return manager->HomeBGM.Acb && !manager->HomeBGM.Acb->IsLoading(); }, 30));
-    ASSERT_TRUE(manager->HomeBGM.Acb->IsReady()) << manager->HomeBGM.Acb->ErrorText();
+    CalibrationTest::SetUp();
+    StartContentSound();
   }
 };
 
