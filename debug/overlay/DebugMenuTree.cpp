@@ -4,6 +4,7 @@
 
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
+#include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
 #include "debug/save/ReleasableContentWindow.h"
@@ -79,4 +80,5 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
+  root.Items.push_back(CheckMenu::Build(parent));
 }
