@@ -218,6 +218,13 @@ void Runtime::RunRoutines() {
   }
 }
 
+std::vector<const Behaviour*> Runtime::RunningRoutineOwners() const {
+  std::vector<const Behaviour*> owners;
+  for (const auto& r : routines_)
+    if (!r->finished && *r->ownerLife) owners.push_back(r->owner);
+  return owners;
+}
+
 void Runtime::RegisterObject(std::unique_ptr<GameObject> go) {
   go->storeIndex_ = static_cast<int>(objects_.size());
   objects_.push_back(std::move(go));

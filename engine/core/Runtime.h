@@ -74,6 +74,9 @@ class Runtime {
   // Components in creation order (entries are none once destroyed).
   const std::vector<Component*>& AllComponents() const { return components_; }
   int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  // The owner of each routine still running (one entry a routine; owners
+  // destroyed since are left out, their routines end with them).
+  std::vector<const Behaviour*> RunningRoutineOwners() const;
 
   // While a batch is open, Awake/OnEnable of new components wait for its end.
   void BeginActivationBatch() { ++batchDepth_; }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SceneResultInfo.h"
@@ -12,6 +13,8 @@
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
 #include "masterdata/ids/SongID.h"
+#include "play/note/INoteBase.h"
+#include "play/notes/SlideNoteVertex.h"
 #include "play/sequence/PlaySequence.h"
 #include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/home/HomeSequence.h"
@@ -38,13 +41,28 @@ void WholeRound::SetUp() {
 }
 
 WholeRound::Resident WholeRound::Now() const {
-  return {runtime->ObjectCount(), runtime->Service<engine::SoundSystem>().VoiceCount()};
+  const engine::Scene* persistent = engine::SceneManager::Get().DontDestroyOnLoadScene();
+  int notes = 0, sceneNotes = 0;
+  for (engine::Component* c : runtime->AllComponents()) {
+    if (!dynamic_cast<Score::Objects::INoteBase*>(c) && !dynamic_cast<Score::Objects::SlideNoteVertex*>(c)) continue;
+    ++notes;
+    if (c->gameObject()->scene() && c->gameObject()->scene() != persistent) ++sceneNotes;
+  }
+  return {runtime->ObjectCount(), runtime->Service<engine::SoundSystem>().VoiceCount(),
+          static_cast<int>(runtime->RunningRoutineOwners().size()), notes, sceneNotes};
 }
 
 std::set<std::string> WholeRound::ScenesHoldingObjects() const {
   std::set<std::string> names;
   for (engine::Component* c : runtime->AllComponents())
     if (c && c->gameObject()->scene()) names.insert(c->gameObject()->scene()->Name());
+  return names;
+}
+
+std::set<std::string> WholeRound::ScenesRunningRoutines() const {
+  std::set<std::string> names;
+  for (const engine::Behaviour* owner : runtime->RunningRoutineOwners())
+    names.insert(owner->gameObject()->scene() ? owner->gameObject()->scene()->Name() : "(no scene)");
   return names;
 }
 

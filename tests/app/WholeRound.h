@@ -24,10 +24,16 @@ namespace tw::test {
 class WholeRound : public GameTest {
  protected:
   // What the engine holds alive: objects (each component, pooled note and
-  // scene object has one) and sounding voices.
+  // scene object has one), sounding voices, running routines, and note
+  // objects (notes, slide vertex markers and measure lines, pooled or not):
+  // all of them (the play skin's cached templates among them) and those of a
+  // scene's own (neither cached nor persistent).
   struct Resident {
     int objects = 0;
     int voices = 0;
+    int routines = 0;
+    int notes = 0;
+    int sceneNotes = 0;
   };
   // One pass from home through song select, a play and its result back home.
   struct Round {
@@ -43,6 +49,8 @@ class WholeRound : public GameTest {
   Resident Now() const;
   // Names of the scenes that hold objects now (the persistent one included).
   std::set<std::string> ScenesHoldingObjects() const;
+  // Names of the scenes whose behaviours run routines now.
+  std::set<std::string> ScenesRunningRoutines() const;
 
   bool TitleShown();
   HomeScene::HomeSequence* HomeShown();

@@ -88,8 +88,9 @@ TEST_F(WholeRound, TitleHomeSongSelectPlayResultAndBackHomeThenASecondStartSeesT
 }
 
 // The first round fills the persistent caches (the play skin's templates);
-// a second round leaves exactly as much alive, and only home's scene and the
-// persistent one hold objects.
+// a second round leaves exactly as much alive (objects, voices, routines),
+// only home's scene and the persistent one hold objects or run routines, and
+// no note object is left.
 TEST_F(WholeRound, NothingOfTheScenesLeftBehindStaysAlive) {
   ASSERT_TRUE(TitleShown());
   TapAt({kWidth / 2.0f, kHeight / 2.0f});
@@ -103,6 +104,9 @@ TEST_F(WholeRound, NothingOfTheScenesLeftBehindStaysAlive) {
   EXPECT_EQ(second.objects, first.objects);
   EXPECT_EQ(second.voices, first.voices);
   EXPECT_EQ(second.voices, 1) << "the menu music only";
+  EXPECT_EQ(second.routines, first.routines);
+  EXPECT_EQ(second.notes, first.notes);
+  EXPECT_EQ(second.sceneNotes, 0) << "no note, pooled or not, outlives the play";
   EXPECT_FALSE(PlaySequence::Ins());
   EXPECT_FALSE(ResultSequence::Ins());
   EXPECT_FALSE(SongSelectSequence::Ins());
@@ -110,9 +114,14 @@ TEST_F(WholeRound, NothingOfTheScenesLeftBehindStaysAlive) {
   const std::string persistent = engine::SceneManager::Get().DontDestroyOnLoadScene()->Name();
   const std::set<std::string> held = ScenesHoldingObjects();
   for (const std::string& scene : held) EXPECT_TRUE(scene == homeScene || scene == persistent) << scene;
-  std::printf("after two rounds (%d level-ups): %d objects, %d voices; scenes:", levelUps, second.objects,
-              second.voices);
+  const std::set<std::string> running = ScenesRunningRoutines();
+  for (const std::string& scene : running)
+    EXPECT_TRUE(scene == homeScene || scene == persistent) << "a routine runs on in " << scene;
+  std::printf("after two rounds (%d level-ups): %d objects, %d voices, %d routines, %d notes (%d of a scene); scenes:",
+              levelUps, second.objects, second.voices, second.routines, second.notes, second.sceneNotes);
   for (const std::string& scene : held) std::printf(" %s", scene.c_str());
+  std::printf("; running routines:");
+  for (const std::string& scene : running) std::printf(" %s", scene.c_str());
   std::printf("\n");
 }
 

@@ -102,6 +102,30 @@ TEST_F(Routines, StopAllCoroutinesFromInsideARoutineIsSafe) {
   EXPECT_EQ(steps, 1);
 }
 
+// The runtime lists the owner of each routine it still runs: one entry a
+// routine, none once it ended, was stopped or its owner destroyed.
+TEST_F(Routines, RunningRoutineOwnersListsWhatStillRuns) {
+  Host* other = engine::GameObject::Create("other")->AddComponent<Host>();
+  auto forever = [] {
+    return engine::Routine::From([]() -> engine::Routine {
+      for (;;) co_yield nullptr;
+    });
+  };
+  auto owners = [&] { return runtime->RunningRoutineOwners(); };
+  using Owners = std::vector<const engine::Behaviour*>;
+  host->StartCoroutine(forever());
+  host->StartCoroutine(engine::Routine::From([]() -> engine::Routine { co_yield nullptr; }));
+  other->StartCoroutine(forever());
+  EXPECT_EQ(owners(), (Owners{host, host, other}));
+  Step(2);
+  EXPECT_EQ(owners(), (Owners{host, other})) << "the short one ended";
+  host->StopAllCoroutines();
+  EXPECT_EQ(owners(), (Owners{other}));
+  engine::Object::Destroy(other->gameObject());
+  Step();
+  EXPECT_TRUE(owners().empty()) << "its owner is gone";
+}
+
 TEST(RoutineValue, ManualSteppingReportsYieldKinds) {
   auto r = engine::Routine::From([]() -> engine::Routine {
     co_yield nullptr;
