@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
 #include "debug/save/ReleasableContentWindow.h"
@@ -73,4 +74,5 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
+  root.Items.push_back(CheckMenu::Build(parent));
 }

@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/CueSheet.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "flow/audio/SoundManager.h"
+#include "scenes/settings/AudioAdjustLane.h"
+#include "scenes/settings/JudgeAdjustLane.h"
+#include "scenes/settings/JudgeAdjustLine.h"
 #include "scenes/settings/Option_AudioMuteSettings.h"
 #include "scenes/settings/Option_Play.h"
 #include "scenes/settings/Option_TimingResultIcon.h"
@@ -26,6 +31,14 @@ using T = Option_Timing::eState;
 
 class OptionTimingTest : public tw::test::OptionDialogTest {
  protected:
+  // The audio manager on the built content's sounds: the lanes play the calibration cue.
+  void SetUp() override {
+    OptionDialogTest::SetUp();
+    SoundManager* manager = SoundManager::Ins();
+    manager->StartCoroutine(manager->Initialize());
+    ASSERT_TRUE(StepUntil([&] { return manager->HomeBGM.Acb && !manager->HomeBGM.Acb->IsLoading(); }, 30));
+    ASSERT_TRUE(manager->HomeBGM.Acb->IsReady()) << manager->HomeBGM.Acb->ErrorText();
+  }
   // The dialog opened from the header, moved by the Play tab's button to the timing page.
   Option_Timing* OpenTiming() {
     dialog = OpenFromHeader();
@@ -89,9 +102,6 @@ TEST_F(OptionTimingTest, ThePageRunsThePanelOfTheAudibilityAndChangesItWhenAMute
   Option::Timing_MuteFx* tapping = page->MuteFxObject.Get();
   ASSERT_TRUE(StepUntil([&] { return tapping->State() == Option::Timing_MuteFx::eState::Playing; }));
   EXPECT_EQ(tapping->TimingValueText->GetText(), "<color=#ff6666>+12</color>") << "the same offset";
-  tapping->OnLaneTap(0.030f);
-  tapping->OnLaneTap(-0.012f);
-  Screenshot("Option_Timing_Tapping_Phone");
   Step_(tapping->TimingIncrementer.Get(), -10, 2);
   EXPECT_EQ(Live()->Game.WiredAudioAdjust, -8);
   EXPECT_EQ(tapping->TimingValueText->GetText(), "<color=#6666ff>-8</color>");
@@ -161,6 +171,64 @@ TEST_F(OptionTimingTest, TheBlockerHoldsTheWholeDialogWhileThePanelsChange) {
   EXPECT_TRUE(Live()->Game.IsNoteFxMute);
   EXPECT_FALSE(page->AudioMuteSettings->TapFxMuteToggle->IsInteractable()) << "note sounds muted: no tap-sound mute";
   ASSERT_TRUE(ToTab(dialog, 1, S::Sound)) << "afterwards the bar works again";
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNextOpening) {
+  Option_Timing* page = OpenTiming();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Settles(page, T::Default));
+  Option::Timing_Default* listening = page->DefaultObject.Get();
+  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Done; }, 400))
+      << "one loop of the calibration music";
+  EXPECT_GE(listening->Lane->Player.LoopCount, 1);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
+
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+  EXPECT_TRUE(Live()->Game.IsNoteFxMute);
+  Step(60);
+  EXPECT_EQ(page->State(), T::Default);
+  EXPECT_FALSE(page->IsAdjustTypeChanged);
+  EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
+
+  // Opened again, the page runs the panel of the audibility; leaving it turned the lanes off.
+  Tap(page->ChangeButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); }));
+  EXPECT_FALSE(listening->Lane->gameObject()->ActiveInHierarchy());
+  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionTimingTest, TouchesOnTheTappingLaneFillTheSlotsOnePerFrame) {
+  Live()->Game.IsTapNoteFxMute = true;
+  Option_Timing* page = OpenTiming();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  Option::Timing_MuteFx* tapping = page->MuteFxObject.Get();
+  Option::JudgeAdjustLane* lane = tapping->Lane.Get();
+  ASSERT_TRUE(lane);
+  const engine::Vector2 at = Centre(lane->TapCollision.Get());
+  TapAt(at);
+  EXPECT_EQ(tapping->NextResultIndex, 0) << "no result before the lane plays";
+
+  ASSERT_TRUE(StepUntil([&] { return tapping->State() == Option::Timing_MuteFx::eState::Playing; }));
+  Step(90);
+  const auto lines = lane->gameObject()->GetComponentsInChildren<Option::JudgeAdjustLine>();
+  EXPECT_GT(lines.size(), 5u) << "beat lines scroll";
+  TapAt(at);
+  EXPECT_EQ(tapping->NextResultIndex, 1);
+  EXPECT_NE(tapping->TimingIcons[0]->Valueltext->GetText(), "");
+  // Two fingers in one frame are one tap.
+  input->Down(0, at).Down(1, {at.x + 200, at.y}).Wait().Up(0, at).Up(1, {at.x + 200, at.y}).Wait();
+  Step(3);
+  EXPECT_EQ(tapping->NextResultIndex, 2);
+  // The counter lies outside the touch area.
+  Step_(tapping->TimingIncrementer.Get(), 1);
+  EXPECT_EQ(tapping->NextResultIndex, 2);
+  EXPECT_EQ(Live()->Game.WiredAudioAdjust, 1);
+  Screenshot("Option_Timing_Tapping_Phone");
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
