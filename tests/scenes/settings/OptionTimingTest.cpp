@@ -8,16 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/CueSheet.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/VolumeSlider.h"
 #include "flow/audio/SoundManager.h"
 #include "scenes/settings/AudioAdjustLane.h"
 #include "scenes/settings/JudgeAdjustLane.h"
 #include "scenes/settings/JudgeAdjustLine.h"
 #include "scenes/settings/Option_AudioMuteSettings.h"
 #include "scenes/settings/Option_Play.h"
+#include "scenes/settings/Option_Sound.h"
 #include "scenes/settings/Option_TimingResultIcon.h"
 #include "scenes/settings/Timing_Default.h"
 #include "scenes/settings/Timing_MuteFx.h"
@@ -98,6 +101,7 @@ TEST_F(OptionTimingTest, ThePageRunsThePanelOfTheAudibilityAndChangesItWhenAMute
   EXPECT_TRUE(page->IsAdjustTypeChanged);
   EXPECT_TRUE(page->ContentFilter->ActiveSelf());
   EXPECT_EQ(listening->State(), Option::Timing_Default::eState::Done);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
   ASSERT_TRUE(Settles(page, T::NoteFxMute));
   Option::Timing_MuteFx* tapping = page->MuteFxObject.Get();
   ASSERT_TRUE(StepUntil([&] { return tapping->State() == Option::Timing_MuteFx::eState::Playing; }));
@@ -134,12 +138,30 @@ TEST_F(OptionTimingTest, TheVolumeSliderAtZeroChangesToTheTappingPanelAndTheReco
   EXPECT_FLOAT_EQ(page->FxVolumeSlider->Value(), 0.0f);
   EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.0f);
   ASSERT_TRUE(Settles(page, T::NoteFxMute));
-  // Any step above 0 makes taps audible again.
-  Tap(page->FxVolumeSlider.Get());
+  ASSERT_TRUE(StepUntil([&] { return page->MuteFxObject->State() == Option::Timing_MuteFx::eState::Playing; }));
+  Step(5);
+  // Any step above 0 makes taps audible again; the move sounds a tap (one voice beside the music).
+  const int voices = engine::SoundSystem::Get().VoiceCount();
+  const engine::Vector2 middle = Centre(page->FxVolumeSlider.Get());
+  input->Down(0, middle).Wait();
+  Step(2);
+  EXPECT_EQ(engine::SoundSystem::Get().VoiceCount(), voices + 1);
+  input->Up(0, middle).Wait();
+  Step(3);
   EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.5f);
   ASSERT_TRUE(Settles(page, T::Default));
+
+  // The page's slider was set when the page was made: the Sound tab's change does not show on it.
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  TapSliderStart(Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound)->FxVolumeSlider.Get());
+  EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.0f);
+  ASSERT_TRUE(ToTab(dialog, 0, S::Play));
+  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  EXPECT_FLOAT_EQ(page->FxVolumeSlider->Value(), 10.0f);
   ASSERT_TRUE(CloseAndWait(dialog));
-  EXPECT_FLOAT_EQ(ConfigData::Load("", false)->Game.FxVolume, 0.5f);
+  EXPECT_FLOAT_EQ(ConfigData::Load("", false)->Game.FxVolume, 0.0f);
 }
 
 TEST_F(OptionTimingTest, WithWirelessOutputThePageShowsTheTappingPanelUnderTheCoveredMutes) {
@@ -190,14 +212,22 @@ TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNex
   EXPECT_EQ(page->State(), T::Default);
   EXPECT_FALSE(page->IsAdjustTypeChanged);
   EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
 
-  // Opened again, the page runs the panel of the audibility; leaving it turned the lanes off.
-  Tap(page->ChangeButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); }));
-  EXPECT_FALSE(listening->Lane->gameObject()->ActiveInHierarchy());
-  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
-  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  // Opened again, a second run plays a whole loop; leaving the page turned the lanes off.
+  auto reopen = [&] {
+    Tap(page->ChangeButton.Get());
+    EXPECT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); }));
+    EXPECT_FALSE(listening->Lane->gameObject()->ActiveInHierarchy());
+    Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+    return StepUntil([&] { return Rests(dialog, S::Timing); });
+  };
+  ASSERT_TRUE(reopen());
+  ASSERT_TRUE(Settles(page, T::Default));
+  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Playing; }));
+  Step(60);
+  EXPECT_EQ(listening->State(), Option::Timing_Default::eState::Playing);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Playing);
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
