@@ -5,6 +5,7 @@
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
 #include "debug/leftovers/DialogTest.h"
+#include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
@@ -94,5 +95,6 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(CheckMenu::Build(parent));
   root.Items.push_back(SubMenu(
       "Leftovers", {WindowItem("TimeScale", WokenOnOpen<TimeScaleWindow>(parent, "TimeScale", {560, 400})),
-                    WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest"))}));
+                    WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
+                    WindowItem("Fonts", FontTestPanel::Make(parent))}));
 }
