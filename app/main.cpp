@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/HeadlessTour.h"
 #include "debug/DebugTools.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentDirectory.h"
@@ -37,6 +38,8 @@ struct Options {
     float x, y;
   };
   std::vector<Tap> taps;
+  // The newcomer's tour, its screenshots into this folder.
+  std::string tourDir;
 };
 
 void Usage() {
@@ -49,7 +52,9 @@ void Usage() {
       "  --screenshot PATH        write a PNG of the last frame (or of each listed frame)\n"
       "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n"
       "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n"
-      "  --auto-play              every play is played by the game itself\n");
+      "  --auto-play              every play is played by the game itself\n"
+      "  --tour DIR               play the short tour (title to an auto play's result and home again),\n"
+      "                           one screenshot per scene into DIR, then exit (1 when a scene is not reached)\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -90,6 +95,8 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.taps.push_back(tap);
+    } else if (a == "--tour" && value(v)) {
+      o.tourDir = v;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -176,10 +183,11 @@ int main(int argc, char** argv) {
   // The debug overlay exists only in a development build.
   DebugTools::Install();
 
-  if (options.frames >= 0) {
-    runtime.Run(options.frames);
-  } else {
-    while (!runtime.IsQuitRequested()) runtime.Step();
+  std::unique_ptr<HeadlessTour> tour;
+  if (!options.tourDir.empty()) tour = std::make_unique<HeadlessTour>(options.tourDir);
+  for (int frame = 0; !runtime.IsQuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    if (tour) tour->BeforeFrame();
+    runtime.Step();
   }
   if (!options.screenshot.empty() && options.screenshotFrames.empty()) {
     if (!render.SaveScreenshot(options.screenshot)) return 1;
