@@ -127,9 +127,8 @@ void TimedFingers::BeforeFrame() {
     if (g->frame >= 0) {
       ++g->frame;
     } else {
-      // A flick's finger comes down a frame before its swipe.
-      const bool due = g->target <= next + 1e-4f;
-      if (!due) continue;
+      // Down in the first frame at or after the target (a flick swipes the frame after).
+      if (g->target > next + 1e-4f) continue;
       if (g->kind == ID::NoteID::Slide) {
         const SlideNote* slide = SlideObjectOf(static_cast<const Score::Raw::Slide*>(g->note));
         if (!slide) continue;
@@ -170,7 +169,7 @@ void TimedFingers::AfterFrame() {
   const float second = clock->Second;
   if (second > second_) delta_ = second - second_;
   second_ = second;
-  // The frame a tap's finger came down in, or a flick's swipe arrived in.
+  // The frame a tap's or a flick's finger came down in.
   for (Gesture* g : gestures_) {
     if (g->kind != ID::NoteID::Slide && g->frame == 0) touchSecond_[g->note] = second;
   }
@@ -195,7 +194,7 @@ std::vector<TimedFingers::Judgement> TimedFingers::Judgements() const {
       one.isExTap = exTap_.at(j.note);
       if (touched != touchSecond_.end()) one.touchGap = touched->second - noteSecond_.at(j.note);
     } else if (j.kind == ID::NoteID::Flick) {
-      // Swiped at or after its time: taken as on time.
+      // Down at or after its time, so swiped after it: taken as on time.
       if (touched != touchSecond_.end() && touched->second >= noteSecond_.at(j.note)) one.touchGap = 0.0f;
     } else {
       // Held: every point on time.

@@ -1,11 +1,11 @@
 #pragma once
 // TimedFingers: a player's fingers over the running play. Every note of the
 // chart is touched as it asks, through the input layer: a tap is a finger
-// down and up, a flick a finger down and swiped in its direction, a slide a
-// finger down on its head that follows it to its end. Each touch lands in the
-// first frame at or after the note's second plus `late`. Every judgement is
-// kept with the timing error that the touch made, so a test can grade it by
-// the judge windows itself.
+// down and up, a flick a finger down and swiped in its direction the frame
+// after, a slide a finger down on its head that follows it to its end. Each
+// touch lands in the first frame at or after the note's second plus `late`.
+// Every judgement is kept with the timing error that the touch made, so a
+// test can grade it by the judge windows itself.
 //
 //   TimedFingers fingers(input, 0.030f);
 //   while (fingers.Playing()) { fingers.BeforeFrame(); Step(); fingers.AfterFrame(); }
@@ -54,7 +54,7 @@ class TimedFingers {
   void LiftAll();
 
   // In the order judged, each with the gap its touch made (taps: touch frame
-  // second minus note second; flicks swiped at or after their time and slides
+  // second minus note second; flicks swiped after their time and slides
   // held: 0, as the play takes them).
   std::vector<Judgement> Judgements() const;
   // Every tap's touch gap (touch frame second minus note second).
@@ -79,8 +79,7 @@ class TimedFingers {
   PlaySequence* play_;
   std::vector<Gesture*> gestures_;
   std::vector<Judged> judged_;
-  // The clock second of the frame each tap's finger came down in, and each
-  // flick's swipe arrived in.
+  // The clock second of the frame each tap's or flick's finger came down in.
   std::map<const void*, float> touchSecond_;
   std::map<const void*, float> noteSecond_;
   std::map<const void*, bool> exTap_;
