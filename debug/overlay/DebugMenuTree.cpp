@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "debug/characters/ActorSelectWindow.h"
+#include "debug/characters/ActorSimulator.h"
+#include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
 #include "debug/save/ReleasableContentWindow.h"
@@ -70,7 +73,12 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
                WindowItem("Unlock", HiddenWindow<DebugScene::SongFolderWindow>(parent, "SongFolder", {560, 260})),
                WindowItem("Release", WokenOnOpen<DebugScene::ReleasableContentWindow>(parent, "ReleasableContent",
                                                                                       {560, 700}))}));
+  root.Items.push_back(SubMenu(
+      "Characters",
+      {WindowItem("Picker", WokenOnOpen<DebugScene::ActorSelectWindow>(parent, "ActorSelect", {700, 700})),
+       WindowItem("Growth", WokenOnOpen<DebugScene::ActorSimulator>(parent, "ActorSimulator", {260, 160}))}));
   root.Items.push_back(
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
+  root.Items.push_back(CheckMenu::Build(parent));
 }

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/ColorOps.h"
+#include "engine/render/RasterThreads.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
@@ -75,6 +77,8 @@ struct GraphicsDevice::Impl {
   std::vector<std::uint8_t> passed;
   std::vector<std::uint8_t> covered;
   std::string name = "none";
+  // The off-screen rasteriser's helpers, started with the first batch.
+  std::unique_ptr<RasterThreads> rasterThreads;
 
   ~Impl() {
     *alive = false;
@@ -181,7 +185,12 @@ struct GraphicsDevice::Impl {
   void SubmitTriangles(const Texture* tex, BlendMode blend, const SDL_Rect* clip) {
     if (batchIndices.empty()) return;
     if (surface) {
-      SoftwareRasterizer raster(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, width, height);
+      if (!rasterThreads) {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        rasterThreads = std::make_unique<RasterThreads>(std::clamp(cores - 1, 0, 3));
+      }
+      SoftwareRasterizer raster(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, width, height,
+                                rasterThreads.get());
       PixelRect c{};
       if (clip) c = {clip->x, clip->y, clip->w, clip->h};
       raster.SetClip(clip ? &c : nullptr);

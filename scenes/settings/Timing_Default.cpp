@@ -8,11 +8,13 @@
 #include "framework/statemachine/Yield.h"
 #include "framework/ui/Incrementer.h"
 #include "save/config/ConfigData.h"
+#include "scenes/settings/AudioAdjustLane.h"
 #include "scenes/settings/TimingOffset.h"
 
 namespace Option {
 
 TW_DEFINE_TYPE(Timing_Default, "Option.Timing_Default") {
+  TW_FIELD(Lane);
   TW_FIELD(Animator);
   TW_FIELD(Group);
   TW_FIELD(TimingValueText);
@@ -24,6 +26,7 @@ TW_DEFINE_TYPE(Timing_Default, "Option.Timing_Default") {
 
 Timing_Default::Timing_Default(const Timing_Default& other)
     : StateMonoBehavior<eState>(other),
+      Lane(other.Lane),
       Animator(other.Animator),
       Group(other.Group),
       TimingValueText(other.TimingValueText),
@@ -46,15 +49,26 @@ void Timing_Default::Awake() {
 engine::Routine Timing_Default::ExecuteIntro() {
   if (TimingIncrementer) TimingIncrementer->SetValue(AudioAdjust());
   co_yield Yield::Wait(kIntroSeconds);
+  if (Lane) Lane->GoNext(AudioAdjustLane::eState::Playing);
   GoNext(eState::Playing);
 }
 
-void Timing_Default::ExecutePlaying() {}
+// One loop of the music is one run.
+void Timing_Default::ExecutePlaying() {
+  if (!Lane || Lane->Player.LoopCount <= 0) return;
+  Lane->GoNext(AudioAdjustLane::eState::Idle);
+  GoNext(eState::Done);
+}
 
-engine::Routine Timing_Default::ExecuteDone() { co_return; }
+// The taps stop; the music goes on until the panel is turned off.
+engine::Routine Timing_Default::ExecuteDone() {
+  if (Lane) Lane->GoNext(AudioAdjustLane::eState::Idle);
+  co_return;
+}
 
 void Timing_Default::OnCloned(const engine::CloneMap& map) {
   StateMonoBehavior<eState>::OnCloned(map);
+  engine::Retarget(Lane, map);
   engine::Retarget(Animator, map);
   engine::Retarget(Group, map);
   engine::Retarget(TimingValueText, map);

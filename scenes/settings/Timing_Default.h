@@ -17,6 +17,8 @@ class Incrementer;
 
 namespace Option {
 
+class AudioAdjustLane;
+
 namespace Timing_DefaultStates {
 TW_ENUM(eState, Intro = 0, Playing = 1, Done = 2)
 }
@@ -31,6 +33,7 @@ class Timing_Default : public StateMonoBehavior<Timing_DefaultStates::eState> {
   Timing_Default() = default;
   Timing_Default(const Timing_Default& other);
 
+  engine::Ptr<AudioAdjustLane> Lane;
   engine::Ptr<engine::Animator> Animator;
   engine::Ptr<engine::CanvasGroup> Group;
   engine::Ptr<engine::Text> TimingValueText;

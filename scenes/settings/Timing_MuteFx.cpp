@@ -14,6 +14,7 @@
 #include "masterdata/ids/JudgeID.h"
 #include "masterdata/ids/JudgeLimitID.h"
 #include "save/config/ConfigData.h"
+#include "scenes/settings/JudgeAdjustLane.h"
 #include "scenes/settings/Option_TimingResultIcon.h"
 #include "scenes/settings/TimingOffset.h"
 
@@ -22,6 +23,7 @@ namespace Option {
 TW_DEFINE_TYPE(Timing_MuteFx, "Option.Timing_MuteFx") {
   TW_FIELD(Animator);
   TW_FIELD(Group);
+  TW_FIELD(Lane);
   TW_FIELD(TimingValueText);
   TW_FIELD(TimingIncrementer);
   TW_FIELD(TimingIcons);
@@ -34,6 +36,7 @@ Timing_MuteFx::Timing_MuteFx(const Timing_MuteFx& other)
     : StateMonoBehavior<eState>(other),
       Animator(other.Animator),
       Group(other.Group),
+      Lane(other.Lane),
       TimingValueText(other.TimingValueText),
       TimingIncrementer(other.TimingIncrementer),
       TimingIcons(other.TimingIcons) {}
@@ -44,9 +47,12 @@ void Timing_MuteFx::AudioAdjust(int value) { TimingOffset::Set(value, TimingValu
 
 void Timing_MuteFx::Awake() {
   StateMonoBehavior<eState>::Awake();
+  engine::Ptr<Timing_MuteFx> self(this);
+  if (Lane) Lane->OnTap += [self](float distance) {
+      if (self) self->OnLaneTap(distance);
+    };
   if (!TimingIncrementer) return;
   TimingIncrementer->Range = ::Range{UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust};
-  engine::Ptr<Timing_MuteFx> self(this);
   TimingIncrementer->OnValueChanged = [self] {
     if (self && self->TimingIncrementer) self->AudioAdjust(self->TimingIncrementer->Value);
   };
@@ -97,18 +103,23 @@ engine::Routine Timing_MuteFx::ExecuteIntro() {
   co_yield nullptr;
   RebuildCounterLayout();
   co_yield Yield::Wait(kIntroSeconds);
+  if (Lane) Lane->GoNext(JudgeAdjustLane::eState::Playing);
   GoNext(eState::Playing);
 }
 
 // The panel stays here until the timing page ends it.
 void Timing_MuteFx::ExecutePlaying() {}
 
-engine::Routine Timing_MuteFx::ExecuteDone() { co_return; }
+engine::Routine Timing_MuteFx::ExecuteDone() {
+  if (Lane) Lane->GoNext(JudgeAdjustLane::eState::Idle);
+  co_return;
+}
 
 void Timing_MuteFx::OnCloned(const engine::CloneMap& map) {
   StateMonoBehavior<eState>::OnCloned(map);
   engine::Retarget(Animator, map);
   engine::Retarget(Group, map);
+  engine::Retarget(Lane, map);
   engine::Retarget(TimingValueText, map);
   engine::Retarget(TimingIncrementer, map);
   for (auto& icon : TimingIcons) engine::Retarget(icon, map);

@@ -21,6 +21,8 @@ class Option_TimingResultIcon;
 
 namespace Option {
 
+class JudgeAdjustLane;
+
 namespace Timing_MuteFxStates {
 TW_ENUM(eState, Intro = 0, Playing = 1, Done = 2)
 }
@@ -37,6 +39,7 @@ class Timing_MuteFx : public StateMonoBehavior<Timing_MuteFxStates::eState> {
 
   engine::Ptr<engine::Animator> Animator;
   engine::Ptr<engine::CanvasGroup> Group;
+  engine::Ptr<JudgeAdjustLane> Lane;
   engine::Ptr<engine::Text> TimingValueText;
   engine::Ptr<ValsetEngine::UI::Incrementer> TimingIncrementer;
   std::vector<engine::Ptr<Option_TimingResultIcon>> TimingIcons;

@@ -40,7 +40,8 @@ class OverlayTest : public GameTest {
   // The window the menu item shows, once it is open.
   template <class TWindow>
   TWindow* OpenWindow(const std::string& folder, const std::string& item) {
-    ClickItem(folder);
+    // The folder's column may be open already; a second click would close it.
+    if (!DebugScene::DebugRoot::Ins()->DispMenu->FindView(folder + "/" + item)) ClickItem(folder);
     ClickItem(folder + "/" + item);
     Step(2);
     return engine::FindObjectOfType<TWindow>();

@@ -7,12 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/CueSheet.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/VolumeSlider.h"
+#include "flow/audio/SoundManager.h"
+#include "scenes/settings/AudioAdjustLane.h"
+#include "scenes/settings/JudgeAdjustLane.h"
+#include "scenes/settings/JudgeAdjustLine.h"
 #include "scenes/settings/Option_AudioMuteSettings.h"
 #include "scenes/settings/Option_Play.h"
+#include "scenes/settings/Option_Sound.h"
 #include "scenes/settings/Option_TimingResultIcon.h"
 #include "scenes/settings/Timing_Default.h"
 #include "scenes/settings/Timing_MuteFx.h"
@@ -26,6 +34,14 @@ using T = Option_Timing::eState;
 
 class OptionTimingTest : public tw::test::OptionDialogTest {
  protected:
+  // The audio manager on the built content's sounds: the lanes play the calibration cue.
+  void SetUp() override {
+    OptionDialogTest::SetUp();
+    SoundManager* manager = SoundManager::Ins();
+    manager->StartCoroutine(manager->Initialize());
+    ASSERT_TRUE(StepUntil([&] { return manager->HomeBGM.Acb && !manager->HomeBGM.Acb->IsLoading(); }, 30));
+    ASSERT_TRUE(manager->HomeBGM.Acb->IsReady()) << manager->HomeBGM.Acb->ErrorText();
+  }
   // The dialog opened from the header, moved by the Play tab's button to the timing page.
   Option_Timing* OpenTiming() {
     dialog = OpenFromHeader();
@@ -85,13 +101,11 @@ TEST_F(OptionTimingTest, ThePageRunsThePanelOfTheAudibilityAndChangesItWhenAMute
   EXPECT_TRUE(page->IsAdjustTypeChanged);
   EXPECT_TRUE(page->ContentFilter->ActiveSelf());
   EXPECT_EQ(listening->State(), Option::Timing_Default::eState::Done);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
   ASSERT_TRUE(Settles(page, T::NoteFxMute));
   Option::Timing_MuteFx* tapping = page->MuteFxObject.Get();
   ASSERT_TRUE(StepUntil([&] { return tapping->State() == Option::Timing_MuteFx::eState::Playing; }));
   EXPECT_EQ(tapping->TimingValueText->GetText(), "<color=#ff6666>+12</color>") << "the same offset";
-  tapping->OnLaneTap(0.030f);
-  tapping->OnLaneTap(-0.012f);
-  Screenshot("Option_Timing_Tapping_Phone");
   Step_(tapping->TimingIncrementer.Get(), -10, 2);
   EXPECT_EQ(Live()->Game.WiredAudioAdjust, -8);
   EXPECT_EQ(tapping->TimingValueText->GetText(), "<color=#6666ff>-8</color>");
@@ -124,12 +138,30 @@ TEST_F(OptionTimingTest, TheVolumeSliderAtZeroChangesToTheTappingPanelAndTheReco
   EXPECT_FLOAT_EQ(page->FxVolumeSlider->Value(), 0.0f);
   EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.0f);
   ASSERT_TRUE(Settles(page, T::NoteFxMute));
-  // Any step above 0 makes taps audible again.
-  Tap(page->FxVolumeSlider.Get());
+  ASSERT_TRUE(StepUntil([&] { return page->MuteFxObject->State() == Option::Timing_MuteFx::eState::Playing; }));
+  Step(5);
+  // Any step above 0 makes taps audible again; the move sounds a tap (one voice beside the music).
+  const int voices = engine::SoundSystem::Get().VoiceCount();
+  const engine::Vector2 middle = Centre(page->FxVolumeSlider.Get());
+  input->Down(0, middle).Wait();
+  Step(2);
+  EXPECT_EQ(engine::SoundSystem::Get().VoiceCount(), voices + 1);
+  input->Up(0, middle).Wait();
+  Step(3);
   EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.5f);
   ASSERT_TRUE(Settles(page, T::Default));
+
+  // The page's slider was set when the page was made: the Sound tab's change does not show on it.
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  TapSliderStart(Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound)->FxVolumeSlider.Get());
+  EXPECT_FLOAT_EQ(Live()->Game.FxVolume, 0.0f);
+  ASSERT_TRUE(ToTab(dialog, 0, S::Play));
+  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  EXPECT_FLOAT_EQ(page->FxVolumeSlider->Value(), 10.0f);
   ASSERT_TRUE(CloseAndWait(dialog));
-  EXPECT_FLOAT_EQ(ConfigData::Load("", false)->Game.FxVolume, 0.5f);
+  EXPECT_FLOAT_EQ(ConfigData::Load("", false)->Game.FxVolume, 0.0f);
 }
 
 TEST_F(OptionTimingTest, WithWirelessOutputThePageShowsTheTappingPanelUnderTheCoveredMutes) {
@@ -161,6 +193,72 @@ TEST_F(OptionTimingTest, TheBlockerHoldsTheWholeDialogWhileThePanelsChange) {
   EXPECT_TRUE(Live()->Game.IsNoteFxMute);
   EXPECT_FALSE(page->AudioMuteSettings->TapFxMuteToggle->IsInteractable()) << "note sounds muted: no tap-sound mute";
   ASSERT_TRUE(ToTab(dialog, 1, S::Sound)) << "afterwards the bar works again";
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNextOpening) {
+  Option_Timing* page = OpenTiming();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Settles(page, T::Default));
+  Option::Timing_Default* listening = page->DefaultObject.Get();
+  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Done; }, 400))
+      << "one loop of the calibration music";
+  EXPECT_GE(listening->Lane->Player.LoopCount, 1);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
+
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+  EXPECT_TRUE(Live()->Game.IsNoteFxMute);
+  Step(60);
+  EXPECT_EQ(page->State(), T::Default);
+  EXPECT_FALSE(page->IsAdjustTypeChanged);
+  EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+
+  // Opened again, a second run plays a whole loop; leaving the page turned the lanes off.
+  auto reopen = [&] {
+    Tap(page->ChangeButton.Get());
+    EXPECT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); }));
+    EXPECT_FALSE(listening->Lane->gameObject()->ActiveInHierarchy());
+    Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+    return StepUntil([&] { return Rests(dialog, S::Timing); });
+  };
+  ASSERT_TRUE(reopen());
+  ASSERT_TRUE(Settles(page, T::Default));
+  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Playing; }));
+  Step(60);
+  EXPECT_EQ(listening->State(), Option::Timing_Default::eState::Playing);
+  EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Playing);
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
+TEST_F(OptionTimingTest, TouchesOnTheTappingLaneFillTheSlotsOnePerFrame) {
+  Live()->Game.IsTapNoteFxMute = true;
+  Option_Timing* page = OpenTiming();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  Option::Timing_MuteFx* tapping = page->MuteFxObject.Get();
+  Option::JudgeAdjustLane* lane = tapping->Lane.Get();
+  ASSERT_TRUE(lane);
+  const engine::Vector2 at = Centre(lane->TapCollision.Get());
+  TapAt(at);
+  EXPECT_EQ(tapping->NextResultIndex, 0) << "no result before the lane plays";
+
+  ASSERT_TRUE(StepUntil([&] { return tapping->State() == Option::Timing_MuteFx::eState::Playing; }));
+  Step(90);
+  const auto lines = lane->gameObject()->GetComponentsInChildren<Option::JudgeAdjustLine>();
+  EXPECT_GT(lines.size(), 5u) << "beat lines scroll";
+  TapAt(at);
+  EXPECT_EQ(tapping->NextResultIndex, 1);
+  EXPECT_NE(tapping->TimingIcons[0]->Valueltext->GetText(), "");
+  // Two fingers in one frame are one tap.
+  input->Down(0, at).Down(1, {at.x + 200, at.y}).Wait().Up(0, at).Up(1, {at.x + 200, at.y}).Wait();
+  Step(3);
+  EXPECT_EQ(tapping->NextResultIndex, 2);
+  // The counter lies outside the touch area.
+  Step_(tapping->TimingIncrementer.Get(), 1);
+  EXPECT_EQ(tapping->NextResultIndex, 2);
+  EXPECT_EQ(Live()->Game.WiredAudioAdjust, 1);
+  Screenshot("Option_Timing_Tapping_Phone");
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
