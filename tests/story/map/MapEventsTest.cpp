@@ -76,6 +76,7 @@ TEST_F(MapEvents, TheOpeningConversationAndAnEventWithoutOrdealAreOnFileWhenThey
 TEST_F(MapEvents, AnItemRewardIsOnFileWhenItsDialogShows) {
   Walk(ID::MapID::Main_01, {{0, StepStateID::AfterEvent}, {1, StepStateID::AfterEvent}}, 1);
   OpenIdle(ID::MapID::Main_01);
+  const long holders = ID::ItemID(ID::ItemID::Exp_01).IconSprite().use_count();
   UserData::Actor()->SetTP(40);
   TapControl(StepAt(3)->StepButton.Get());
   ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 120));
@@ -91,6 +92,8 @@ TEST_F(MapEvents, AnItemRewardIsOnFileWhenItsDialogShows) {
   };
   ReadThrough();
   EXPECT_EQ(shown, 1);
+  // The closed dialog keeps its picture: one holder more, none released twice.
+  EXPECT_EQ(ID::ItemID(ID::ItemID::Exp_01).IconSprite().use_count(), holders + 1);
   EXPECT_EQ(OnDisk(ID::MapID::Main_01, 3), StepStateID::AfterEvent);
   EXPECT_EQ(OnDisk(EventStatusKey(ID::EventID::Main01_Exp01), "StatusID"), "Achieved");
 }
