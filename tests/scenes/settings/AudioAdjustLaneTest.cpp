@@ -152,4 +152,23 @@ TEST_F(AudioAdjustLaneTest, TheListeningScreenPlaysOneLoopAfterASecondAndAgainOn
   EXPECT_LT(lane->Player.LoopCount, 1);
 }
 
+// The listening screen of the built content on its real cue.
+TEST_F(AudioAdjustLaneTest, TheListeningScreenFromTheContentEndsAfterOneLoopOfTheCue) {
+  StartContentSound();
+  engine::GameObject* go = FromContent("UI/Option/AudioAdjust");
+  ASSERT_TRUE(go);
+  auto* screen = go->GetComponent<AudioAdjustObject>();
+  ASSERT_TRUE(screen && screen->Lane && screen->CancelButton);
+  ASSERT_TRUE(StepUntil([&] { return screen->State() == AudioAdjustObject::eState::Playing; }, 80));
+  Step(30);
+  EXPECT_EQ(screen->Lane->BeatIndex, 0) << "the first beat has sounded";
+  Screenshot("AudioAdjust_Phone");
+  ASSERT_TRUE(StepUntil([&] { return screen->State() == AudioAdjustObject::eState::Done; }, 140));
+  EXPECT_EQ(screen->Lane->BeatIndex, 3) << "the four beats of the loop";
+  EXPECT_EQ(screen->Lane->Player.PlayBack.GetStatus(), engine::PlaybackStatus::Playing) << "Idle leaves the music on";
+  go->SetActive(false);
+  Step();
+  EXPECT_EQ(screen->Lane->Player.PlayBack.GetStatus(), engine::PlaybackStatus::Stop);
+}
+
 }  // namespace

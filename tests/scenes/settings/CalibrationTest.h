@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Layout.h"
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +89,14 @@ class CalibrationTest : public MenuSceneTest {
     lane->LineOriginal = template_;
     go->SetActive(true);
     return lane;
+  }
+
+  // A copy of a layout of the built content under the scene canvas.
+  engine::GameObject* FromContent(const std::string& address) {
+    auto layout = engine::Assets::LoadAsync<engine::Layout>(address);
+    StepUntil([&] { return layout.IsDone(); }, 10);
+    if (layout.Status() != engine::AssetStatus::Succeeded) return nullptr;
+    return layout.Result()->Instantiate(SceneCanvas());
   }
 
   static constexpr float kTapLevel = 0.5f;
