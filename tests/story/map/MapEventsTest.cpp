@@ -18,6 +18,7 @@
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
 #include "masterdata/ids/EventRecord.h"
+#include "masterdata/ids/EventStateID.h"
 #include "masterdata/ids/ItemID.h"
 #include "masterdata/ids/SongID.h"
 #include "save/actor/ActorData.h"
@@ -26,6 +27,8 @@
 #include "save/keys/ItemStatusKey.h"
 #include "save/keys/OrdealStatusKey.h"
 #include "save/keys/RewardStatusKey.h"
+#include "save/progress/EventStatus.h"
+#include "save/progress/EventStatusFiles.h"
 #include "save/progress/OrdealStatus.h"
 #include "save/progress/OrdealStatusFiles.h"
 #include "save/unlock/UnlockData.h"
@@ -149,6 +152,31 @@ TEST_F(MapEvents, AReplayedPassedOrdealEventSavesItsAfterConversation) {
                                                      ID::ConversationID::Main01_Song01_After}));
   EXPECT_EQ(OnDisk(ConversationStatusKey(ID::ConversationID::Main01_Song01_After), "StatusID"), "Achieved");
   EXPECT_FALSE(DialogManager::Ins()->ExistDialog(typeid(OkDialog))) << "no reward a second time";
+}
+
+TEST_F(MapEvents, AStepWhoseConditionIsNotMetRefusesTheMoveWithItsMessage) {
+  Walk(ID::MapID::Main_01,
+       {{0, StepStateID::AfterEvent}, {1, StepStateID::AfterEvent}, {3, StepStateID::AfterEvent}}, 3);
+  OpenIdle(ID::MapID::Main_01);
+  UserData::Actor()->SetTP(100);
+  Step(2);
+  ASSERT_TRUE(StepAt(4)->StepButton->IsInteractable()) << "joined to a completed step";
+  TapControl(StepAt(4)->StepButton.Get());
+  EXPECT_EQ(ReadThrough(600), std::vector<std::string>{"ランタン街道の出来事をすべて終えると進めます。"});
+  ASSERT_TRUE(MapManager::Ins()->IsIdle());
+  EXPECT_EQ(MapManager::Ins()->StepID, 3);
+  EXPECT_EQ(OnDisk(ID::MapID::Main_01, 4), StepStateID::NoArrival);
+  EXPECT_EQ(TP(), 100);
+
+  // With the world's last event done, the same touch moves on (the way is free).
+  auto done = UserDatas::EventStatusFiles::Ins().Load(ID::EventID::Main01_Song08, true);
+  ASSERT_TRUE(done);
+  done->UpdateID(ID::EventID::Main01_Song08, ID::EventStateID::Achieved, false);
+  Step(20);
+  TapControl(StepAt(4)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 4; }, 300));
+  EXPECT_FALSE(DialogManager::Ins()->ExistDialog(typeid(OkDialog)));
+  EXPECT_EQ(TP(), 100);
 }
 
 // After a clear away from the map, the next visit goes straight to the

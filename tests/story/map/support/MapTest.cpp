@@ -111,13 +111,14 @@ std::vector<std::string> MapOrdeal::ReadThrough(int frames) {
   engine::Ptr<OkDialog> last;
   bool lastShown = false;
   for (int i = 0; i < frames / 10 && !MapManager::Ins()->IsIdle(); ++i) {
-    auto* ok = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+    // Held at once: a throw-away copy of the dialog is destroyed as it closes.
+    engine::Ptr<OkDialog> ok(dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog))));
     const bool shown = ok && ok->State() == OkDialog::eState::Display;
     if (auto* conv = MapManager::Ins()->ConversationDialog.Get();
         conv && conv->State() == Conversation::ConversationDialog::eState::Display) {
       TapControl(conv->ProgressButton.Get());
     } else if (shown) {
-      if (ok != last.Get() || !lastShown) {
+      if (ok.Get() != last.Get() || !lastShown) {
         texts.push_back(ok->Text->GetText());
         if (OnOk) OnOk(*ok);
       }
