@@ -5,7 +5,9 @@
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
 #include "debug/leftovers/DialogTest.h"
+#include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
+#include "debug/leftovers/UiAidsPanel.h"
 #include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
@@ -94,5 +96,7 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
   root.Items.push_back(CheckMenu::Build(parent));
   root.Items.push_back(SubMenu(
       "Leftovers", {WindowItem("TimeScale", WokenOnOpen<TimeScaleWindow>(parent, "TimeScale", {560, 400})),
-                    WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest"))}));
+                    WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
+                    WindowItem("Fonts", FontTestPanel::Make(parent)),
+                    WindowItem("UI", UiAidsPanel::Make(parent))}));
 }

@@ -8,10 +8,17 @@
 
 #include "debug/leftovers/CommandManager.h"
 #include "debug/leftovers/DialogTest.h"
+#include "debug/leftovers/ButtonTest.h"
 #include "debug/leftovers/ExampleDialog.h"
+#include "debug/leftovers/FontPerformanceTest.h"
+#include "debug/leftovers/FontTest.h"
+#include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/leftovers/TimeScaler.h"
+#include "debug/leftovers/UIBehaviourTest.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
+#include "framework/core/NetFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -158,6 +165,59 @@ TEST_F(LeftoversTest, TheDialogHarnessPushesAfterOrOverTheShownDialogs) {
   Step(60);
   EXPECT_FALSE(harness->IsWaiting());
   EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Break"));
+}
+
+TEST_F(LeftoversTest, TheFontPanelCountsOnBothTextsAndCopiesItsText) {
+  OpenMenu();
+  ClickItem("/Leftovers");
+  auto* before = engine::FindObjectOfType<FontTest>();
+  EXPECT_EQ(before, nullptr) << "hidden until its item is on";
+  ClickItem("/Leftovers/Fonts");
+  auto* test = engine::FindObjectOfType<FontTest>();
+  ASSERT_NE(test, nullptr);
+  auto* copies = engine::FindObjectOfType<FontPerformanceTest>();
+  ASSERT_NE(copies, nullptr);
+  EXPECT_EQ(copies->transform()->ChildCount(), FontTestPanel::kCopies);
+  EXPECT_GT(test->Text->EffectiveOutlineWidth(), 0) << "the rich text carries the outline";
+  EXPECT_EQ(test->NormalText->EffectiveOutlineWidth(), 0);
+
+  // 100000 a second on the virtual clock: 0.6 s reads 060000, 10.6 s wraps to 060000 again.
+  test->Counter = 0;
+  Step(36);
+  const std::string shown = test->Text->GetText();
+  EXPECT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown, test->NormalText->GetText());
+  EXPECT_EQ(shown, NetFormat::Format(static_cast<int>(test->Counter), "D6"));
+  test->Counter = 999990;
+  Step(1);
+  EXPECT_LT(test->Counter, 10000) << "wraps at 1000000";
+  SaveScreenshot("debug-font-test");
+}
+
+TEST_F(LeftoversTest, TheUiPanelLogsAPressAfterItsAnimationAndTheCallbacksItsRectGets) {
+  OpenMenu();
+  ClickItem("/Leftovers");
+  ClickItem("/Leftovers/UI");
+  auto* test = engine::FindObjectOfType<ButtonTest>();
+  ASSERT_NE(test, nullptr);
+  ASSERT_TRUE(test->Button);
+  log->Clear();
+  TapControl(test->Button.Get());
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Pushed")) << "only once the press animation has ended";
+  Step(30);
+  const auto pushed = log->Texts(engine::LogLevel::Info);
+  EXPECT_EQ(std::count_if(pushed.begin(), pushed.end(), [](const std::string& t) { return t.rfind("Pushed ", 0) == 0; }),
+            1);
+  SaveScreenshot("debug-ui-aids");
+
+  auto* callbacks = engine::FindObjectOfType<UIBehaviourTest>();
+  ASSERT_NE(callbacks, nullptr);
+  log->Clear();
+  auto* rect = static_cast<engine::RectTransform*>(callbacks->transform());
+  rect->SetSizeDelta({200, 120});
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnRectTransformDimensionsChange"));
+  rect->SetParent(rect->Parent()->Parent(), false);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnTransformParentChanged"));
 }
 
 }  // namespace
