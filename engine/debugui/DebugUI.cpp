@@ -52,24 +52,37 @@ std::string FindSystemFont(const std::string& name) {
 }
 
 // Latin with its punctuation, arrows and the geometric shapes the tools draw
-// (fold-out marks); kana from the CJK face when it is there.
+// (fold-out marks); kana and the common kanji from the CJK face when it is there.
 const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
-const ImWchar kKanaRanges[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
 constexpr float kFontSize = 15.0f;
 
-void LoadFonts(ImGuiIO& io) {
+void LoadFonts(ImFontAtlas& fonts) {
   std::string latin = FindSystemFont("DejaVuSans.ttf");
   if (latin.empty()) {
     Log::Warning("DebugUI: DejaVuSans.ttf is not installed; the GUI uses its built-in font");
-    io.Fonts->AddFontDefault();
+    fonts.AddFontDefault();
     return;
   }
-  io.Fonts->AddFontFromFileTTF(latin.c_str(), kFontSize, nullptr, kLatinRanges);
+  fonts.AddFontFromFileTTF(latin.c_str(), kFontSize, nullptr, kLatinRanges);
   std::string cjk = FindSystemFont("NotoSansCJK-Regular.ttc");
   if (cjk.empty()) return;
   ImFontConfig merge;
   merge.MergeMode = true;
-  io.Fonts->AddFontFromFileTTF(cjk.c_str(), kFontSize, &merge, kKanaRanges);
+  fonts.AddFontFromFileTTF(cjk.c_str(), kFontSize, &merge, fonts.GetGlyphRangesJapanese());
+}
+
+// The fonts are rasterised once for the process (a few thousand glyphs) and
+// shared by every GUI; each GUI uploads its own copy of the pixels.
+ImFontAtlas& SharedFonts() {
+  static ImFontAtlas* fonts = [] {
+    auto* atlas = new ImFontAtlas();
+    LoadFonts(*atlas);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    return atlas;
+  }();
+  return *fonts;
 }
 
 Color32 ToColor32(ImU32 c) {
@@ -99,7 +112,7 @@ DebugUI::DebugUI(Runtime& runtime) : runtime_(runtime) {
   runtime_.Service<InputSystem>();
   RenderSystem& render = runtime_.Service<RenderSystem>();
   IMGUI_CHECKVERSION();
-  context_ = ImGui::CreateContext();
+  context_ = ImGui::CreateContext(&SharedFonts());
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing is written to disk
@@ -107,17 +120,14 @@ DebugUI::DebugUI(Runtime& runtime) : runtime_(runtime) {
   io.BackendPlatformName = "tarnwick";
   io.BackendRendererName = "tarnwick";
   for (const KeyBinding& k : kKeys) io.KeyMap[k.key] = k.key;
-  LoadFonts(io);
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
   fontTexture_ = std::make_unique<Texture>(width, height);
   std::memcpy(fontTexture_->MutablePixels().data(), pixels, static_cast<std::size_t>(width) * height * 4);
-  io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
-  io.Fonts->ClearTexData();
   ImGui::StyleColorsDark();
   render.AddDrawSource(this);
-  hook_ = runtime_.AddPhaseHook(FramePhase::InputPoll, [this] { BeginFrame(); });
+  hook_ = runtime_.AddPhaseHook(FramePhase::InputPoll, [this] { EnsureFrame(); });
 }
 
 DebugUI::~DebugUI() {
@@ -157,6 +167,14 @@ void DebugUI::RemoveWindow(int id) {
 }
 
 bool DebugUI::WantsPointer() const { return context_ && ImGui::GetCurrentContext() == context_ && ImGui::GetIO().WantCaptureMouse; }
+bool DebugUI::WantsPress(int pointerId) const { return pointerId == followed_ && WantsPointer(); }
+
+void DebugUI::EnsureFrame() {
+  if (frameOpen_ && frameBegun_ == Time::FrameCount()) return;
+  BeginFrame();
+  frameBegun_ = Time::FrameCount();
+}
+
 bool DebugUI::WantsKeyboard() const {
   return context_ && ImGui::GetCurrentContext() == context_ && ImGui::GetIO().WantCaptureKeyboard;
 }
@@ -176,6 +194,8 @@ void DebugUI::BeginFrame() {
   float dt = Time::UnscaledDeltaTime();
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
   FeedInput();
+  // The shared fonts draw from this GUI's copy of their pixels.
+  io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
   ImGui::NewFrame();
   frameOpen_ = true;
   changed_ = false;
@@ -187,7 +207,9 @@ void DebugUI::FeedInput() {
   const InputSystem& input = runtime_.Service<InputSystem>();
   const float height = io.DisplaySize.y;
   // The mouse when there is one; else the first finger stands in for button 0.
+  followed_ = kNoPointer;
   if (input.MousePresent()) {
+    followed_ = -1;
     Vector2 p = input.MousePosition();
     io.MousePos = ImVec2(p.x, height - p.y);
     for (int b = 0; b < 3; ++b) io.MouseDown[b] = input.GetMouseButton(b) || input.GetMouseButtonDown(b);
@@ -200,7 +222,10 @@ void DebugUI::FeedInput() {
         finger = &t;
         break;
       }
-    if (finger) io.MousePos = ImVec2(finger->position.x, height - finger->position.y);
+    if (finger) {
+      followed_ = finger->fingerId;
+      io.MousePos = ImVec2(finger->position.x, height - finger->position.y);
+    }
     io.MouseDown[0] = finger && finger->phase != TouchPhase::Ended && finger->phase != TouchPhase::Canceled;
     io.MouseDown[1] = io.MouseDown[2] = false;
     if (!finger) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/RasterThreads.h"
 #include "engine/render/Texture.h"
 
 // The per-pixel steps must inline into the span loops to be fast.
@@ -30,9 +29,11 @@ constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = std::int64_t{1} << kSubBits;
 // Beyond this many pixels off the frame the edge products could leave 64 bits.
 constexpr float kLimit = 1.0e6f;
-// Batches covering more than this many pixels a band are split into bands.
-constexpr double kPixelsPerBand = 128.0 * 1024;
-constexpr int kMaxBands = 4;
+// Batches covering more than this many pixels a band are split into bands,
+// a few for every thread so that one held up leaves its share to the others.
+constexpr double kPixelsPerBand = 32.0 * 1024;
+constexpr int kBandsPerThread = 4;
+constexpr int kMinBandRows = 16;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
   std::int64_t q = a / b;
@@ -251,6 +252,178 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
   }
 }
 
+// Weights of four pixels at once: the byte below the point of each of four
+// 16.16 coordinates, as 16-bit lanes [w0 x4, w1 x4] and [w2 x4, w3 x4].
+TW_PIXEL_INLINE void Weights(__m128i coords, __m128i& w01, __m128i& w23) {
+  __m128i w = _mm_and_si128(_mm_srli_epi32(coords, 8), _mm_set1_epi32(255));
+  w = _mm_packs_epi32(w, w);
+  w = _mm_unpacklo_epi16(w, w);
+  w01 = _mm_unpacklo_epi32(w, w);
+  w23 = _mm_unpackhi_epi32(w, w);
+}
+
+// Four source pixels (two in each register, a channel in each 16-bit lane)
+// blended over the frame as Put<Alpha> does: copied where all four are
+// solid, skipped where all are empty. The mix needs no branch for either
+// end (a / 255 of the source plus (255 - a) / 255 of the frame is exact at
+// 0 and 255), so the rest go four at once.
+TW_PIXEL_INLINE void BlendFour(std::uint32_t* out, __m128i low, __m128i high) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i packed = _mm_packus_epi16(low, high);
+  const __m128i alpha = _mm_srli_epi32(packed, 24);
+  const int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+  if (solid == 0xFFFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+    return;
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+  const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i rgbLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  auto blendTwo = [&](__m128i src, __m128i dst) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i src255 = _mm_or_si128(_mm_and_si128(src, rgbLanes), alphaLanes);
+    return _mm_add_epi16(Div255(_mm_mullo_epi16(src255, a)), Div255(_mm_mullo_epi16(dst, ia)));
+  };
+  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+  const __m128i mixed = _mm_packus_epi16(blendTwo(low, _mm_unpacklo_epi8(dst, zero)),
+                                         blendTwo(high, _mm_unpackhi_epi8(dst, zero)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), mixed);
+}
+
+// Two pixels' bilinear samples, a pixel in each half: down the column, then
+// across, as AlphaBilinearSpan mixes them. wy and wx hold the two pixels'
+// weights a half each.
+TW_PIXEL_INLINE __m128i TwoSamples(const std::uint8_t* p0, const std::uint8_t* p1, std::size_t stride, __m128i wy,
+                                   __m128i wx) {
+  const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+  const __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
+  const __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + stride)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1 + stride)));
+  const __m128i iwy = _mm_sub_epi16(k256, wy), iwx = _mm_sub_epi16(k256, wx);
+  auto column = [&](__m128i t, __m128i b, __m128i w, __m128i iw) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, iw), _mm_mullo_epi16(b, w)), 8);
+  };
+  const __m128i c0 = column(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero),
+                            _mm_unpacklo_epi64(wy, wy), _mm_unpacklo_epi64(iwy, iwy));
+  const __m128i c1 = column(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero),
+                            _mm_unpackhi_epi64(wy, wy), _mm_unpackhi_epi64(iwy, iwy));
+  // 256 - wx for the left texel's lanes, wx for the right one's.
+  const __m128i a0 = _mm_mullo_epi16(c0, _mm_unpacklo_epi64(iwx, wx));
+  const __m128i a1 = _mm_mullo_epi16(c1, _mm_unpackhi_epi64(iwx, wx));
+  return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a0, a1), _mm_unpackhi_epi64(a0, a1)), 8);
+}
+
+// Any bilinear span inside the texture (rotated, in perspective across
+// rows), four pixels at a time: the same samples as AlphaBilinearSpan, their
+// weights worked out four at once and the four blended together.
+void AlphaBilinearQuadSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std::int32_t u, std::int32_t v,
+                           std::int32_t du, std::int32_t dv) {
+  const std::size_t stride = static_cast<std::size_t>(s.sampler.width) * 4;
+  const bool white = s.color == Color32{255, 255, 255, 255};
+  const __m128i tint = _mm_set_epi16(s.color.a, s.color.b, s.color.g, s.color.r, s.color.a, s.color.b, s.color.g,
+                                     s.color.r);
+  __m128i us = _mm_set_epi32(u + 3 * du, u + 2 * du, u + du, u);
+  __m128i vs = _mm_set_epi32(v + 3 * dv, v + 2 * dv, v + dv, v);
+  const __m128i du4 = _mm_set1_epi32(4 * du), dv4 = _mm_set1_epi32(4 * dv);
+  auto texel = [&](std::int32_t tu, std::int32_t tv) {
+    return s.sampler.pixels + static_cast<std::size_t>(tv >> 16) * stride + static_cast<std::size_t>(tu >> 16) * 4;
+  };
+  int x = lo;
+  for (; x + 3 <= hi; x += 4) {
+    __m128i wx01, wx23, wy01, wy23;
+    Weights(us, wx01, wx23);
+    Weights(vs, wy01, wy23);
+    __m128i src01 = TwoSamples(texel(u, v), texel(u + du, v + dv), stride, wy01, wx01);
+    __m128i src23 = TwoSamples(texel(u + 2 * du, v + 2 * dv), texel(u + 3 * du, v + 3 * dv), stride, wy23, wx23);
+    if (!white) {
+      src01 = Div255(_mm_mullo_epi16(src01, tint));
+      src23 = Div255(_mm_mullo_epi16(src23, tint));
+    }
+    BlendFour(row + x, src01, src23);
+    u += 4 * du;
+    v += 4 * dv;
+    us = _mm_add_epi32(us, du4);
+    vs = _mm_add_epi32(vs, dv4);
+  }
+  if (x <= hi) AlphaBilinearSpan(row, x, hi, s, u, v, du, dv);
+}
+
+// The texels this thread's row spans mix down the column, four 16-bit
+// channels a texel; kept between spans so no span allocates.
+std::vector<std::uint16_t>& ColumnScratch() {
+  thread_local std::vector<std::uint16_t> columns;
+  return columns;
+}
+
+// A bilinear span along which the texture row does not change (upright or
+// sheared sprites, lanes in perspective): the two texture rows are mixed
+// once for every texel the span reads, then each pixel only mixes two
+// neighbours across. The arithmetic of AlphaBilinearSpan, in the same order,
+// so the pixels are the same.
+void AlphaBilinearRowSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std::int32_t u, std::int32_t v,
+                          std::int32_t du) {
+  const __m128i zero = _mm_setzero_si128();
+  const int count = hi - lo + 1;
+  const std::int32_t uEnd = static_cast<std::int32_t>(u + static_cast<std::int64_t>(du) * (count - 1));
+  const int first = std::min(u, uEnd) >> 16, last = (std::max(u, uEnd) >> 16) + 1;
+  const int texels = last - first + 1;
+  std::vector<std::uint16_t>& columns = ColumnScratch();
+  if (columns.size() < static_cast<std::size_t>(texels) * 4) columns.resize(static_cast<std::size_t>(texels) * 4);
+  const std::size_t stride = static_cast<std::size_t>(s.sampler.width) * 4;
+  const std::uint8_t* top = s.sampler.pixels + static_cast<std::size_t>(v >> 16) * stride;
+  const __m128i wy = _mm_set1_epi16(static_cast<short>(((v >> 8) & 255)));
+  const __m128i iwy = _mm_set1_epi16(static_cast<short>(256 - ((v >> 8) & 255)));
+  auto column = [&](__m128i t, __m128i b) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, iwy), _mm_mullo_epi16(b, wy)), 8);
+  };
+  std::uint16_t* out = columns.data();
+  int t = 0;
+  for (; t + 3 < texels; t += 4, out += 16) {
+    const std::uint8_t* p = top + static_cast<std::size_t>(first + t) * 4;
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + stride));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), column(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                     column(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+  }
+  for (; t < texels; ++t, out += 4) {
+    const std::uint8_t* p = top + static_cast<std::size_t>(first + t) * 4;
+    std::int32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + stride, 4);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), column(_mm_unpacklo_epi8(_mm_cvtsi32_si128(a), zero),
+                                                             _mm_unpacklo_epi8(_mm_cvtsi32_si128(b), zero)));
+  }
+  const bool white = s.color == Color32{255, 255, 255, 255};
+  const __m128i tint = _mm_set_epi16(s.color.a, s.color.b, s.color.g, s.color.r, s.color.a, s.color.b, s.color.g,
+                                     s.color.r);
+  const std::uint16_t* base = columns.data() - static_cast<std::ptrdiff_t>(first) * 4;
+  // Two pixels' texel pairs weighted across (256 - wx for the left texel's
+  // lanes, wx for the right one's) and summed, a pixel in each half.
+  auto two = [&](std::int32_t at0, std::int32_t at1, __m128i wx) {
+    const __m128i iwx = _mm_sub_epi16(_mm_set1_epi16(256), wx);
+    auto pair = [&](std::int32_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + static_cast<std::ptrdiff_t>(at >> 16) * 4));
+    };
+    const __m128i a0 = _mm_mullo_epi16(pair(at0), _mm_unpacklo_epi64(iwx, wx));
+    const __m128i a1 = _mm_mullo_epi16(pair(at1), _mm_unpackhi_epi64(iwx, wx));
+    __m128i src = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a0, a1), _mm_unpackhi_epi64(a0, a1)), 8);
+    if (!white) src = Div255(_mm_mullo_epi16(src, tint));
+    return src;
+  };
+  __m128i us = _mm_set_epi32(u + 3 * du, u + 2 * du, u + du, u);
+  const __m128i du4 = _mm_set1_epi32(4 * du);
+  int x = lo;
+  for (; x + 3 <= hi; x += 4, u += 4 * du, us = _mm_add_epi32(us, du4)) {
+    __m128i wx01, wx23;
+    Weights(us, wx01, wx23);
+    BlendFour(row + x, two(u, u + du, wx01), two(u + 2 * du, u + 3 * du, wx23));
+  }
+  if (x <= hi) AlphaBilinearSpan(row, x, hi, s, u, v, du, 0);
+}
+
 // Texel for pixel, one white colour, blended: four pixels at a time, whole
 // runs of opaque or empty texels copied or skipped. The scalar blend's
 // arithmetic, a channel in each 16-bit lane.
@@ -350,8 +523,13 @@ void Span(std::uint32_t* row, int y, int lo, int hi, const Shading& s) {
     auto at = [&](int x, std::int32_t c, std::int32_t dc) { return static_cast<std::int32_t>(c + dc * (x - lo)); };
     if (a > lo) SpanPixels<kBlend, true, kBilinear, kUniform, true>(row, y, lo, a - 1, s, u, v, du, dv);
 #if defined(__SSE2__)
-    if constexpr (kBlend == BlendMode::Alpha && kBilinear && kUniform)
-      AlphaBilinearSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
+    if constexpr (kBlend == BlendMode::Alpha && kBilinear && kUniform) {
+      // Mixing the rows once a texel pays while a pixel reads at most about two.
+      if (dv == 0 && b - a >= 7 && std::abs(du) <= 2 * 65536)
+        AlphaBilinearRowSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du);
+      else
+        AlphaBilinearQuadSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
+    }
     else if (kBlend == BlendMode::Alpha && kUniform && s.unit && s.color == Color32{255, 255, 255, 255})
       UnitAlphaSpan(row, a, b, s.sampler.Texel(at(a, u, du) >> 16, at(a, v, dv) >> 16));
     else
@@ -388,8 +566,9 @@ SpanFn PickSpan(BlendMode blend, bool textured, bool bilinear, bool uniform) {
 
 }  // namespace
 
-SoftwareRasterizer::SoftwareRasterizer(std::uint32_t* pixels, int pitch, int width, int height)
-    : pixels_(pixels), pitch_(pitch), width_(width), height_(height), clip_{0, 0, width, height} {}
+SoftwareRasterizer::SoftwareRasterizer(std::uint32_t* pixels, int pitch, int width, int height,
+                                       RasterThreads* threads)
+    : pixels_(pixels), pitch_(pitch), width_(width), height_(height), threads_(threads), clip_{0, 0, width, height} {}
 
 void SoftwareRasterizer::SetClip(const PixelRect* clip) {
   PixelRect full{0, 0, width_, height_};
@@ -423,12 +602,12 @@ void SoftwareRasterizer::DrawTriangles(const Texture* texture, BlendMode blend, 
     for (int i = 0; i + 2 < indexCount; i += 3)
       DrawTriangle(texture, blend, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip);
   };
-  // A large batch is drawn in bands of rows at once, one thread a band.
-  // Each pixel still sees the triangles in their order, so the frame is
-  // the same as drawn on one thread.
+  // A large batch is drawn in bands of rows at once. Each pixel still sees
+  // the triangles in their order, so the frame is the same as drawn whole.
   const double area = static_cast<double>(w) * (y1 - y0);
-  const int bands = std::min({kMaxBands, static_cast<int>(area / kPixelsPerBand), (y1 - y0) / 16});
-  if (bands <= 1) {
+  const int threads = threads_ ? threads_->Helpers() + 1 : 1;
+  const int bands = std::min({kBandsPerThread * threads, static_cast<int>(area / kPixelsPerBand), (y1 - y0) / kMinBandRows});
+  if (threads <= 1 || bands <= 1) {
     draw(clip_);
     return;
   }
@@ -436,16 +615,7 @@ void SoftwareRasterizer::DrawTriangles(const Texture* texture, BlendMode blend, 
     const int from = y0 + (y1 - y0) * b / bands, to = y0 + (y1 - y0) * (b + 1) / bands;
     draw(PixelRect{clip_.x, from, clip_.w, to - from});
   };
-  std::vector<std::thread> workers;
-  for (int b = 1; b < bands; ++b) {
-    try {
-      workers.emplace_back(band, b);
-    } catch (const std::system_error&) {
-      band(b);  // no thread to be had: this one draws it
-    }
-  }
-  band(0);
-  for (std::thread& t : workers) t.join();
+  threads_->Run(bands, band);
 }
 
 void SoftwareRasterizer::DrawTriangle(const Texture* texture, BlendMode blend, const RasterVertex& a,

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class RasterThreads;
 class Texture;
 
 // A vertex in frame pixels (origin top left, y down), texture coordinates
@@ -28,8 +29,9 @@ struct PixelRect {
 
 class SoftwareRasterizer {
  public:
-  // pitch in pixels; the frame outlives the rasteriser.
-  SoftwareRasterizer(std::uint32_t* pixels, int pitch, int width, int height);
+  // pitch in pixels; the frame (and the threads, if any) outlive the
+  // rasteriser. Without threads every batch is drawn on the calling one.
+  SoftwareRasterizer(std::uint32_t* pixels, int pitch, int width, int height, RasterThreads* threads = nullptr);
 
   // Pixels outside the clip stay as they are; none: the whole frame.
   void SetClip(const PixelRect* clip);
@@ -37,7 +39,7 @@ class SoftwareRasterizer {
   // The texture is sampled as its filter mode says (point or bilinear),
   // clamped at its edges, and modulated by the vertex colour. A pixel
   // belongs to a triangle when its centre is inside (shared edges to one).
-  // A large batch is drawn on a few threads, in bands of rows.
+  // A large batch is drawn in bands of rows on the threads, if given.
   void DrawTriangles(const Texture* texture, BlendMode blend, const RasterVertex* vertices, const int* indices,
                      int indexCount);
 
@@ -49,6 +51,7 @@ class SoftwareRasterizer {
   int pitch_;
   int width_;
   int height_;
+  RasterThreads* threads_;
   PixelRect clip_;
 };
 

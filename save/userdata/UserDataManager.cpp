@@ -10,6 +10,7 @@
 #include "save/actor/ActorData.h"
 #include "save/config/ConfigData.h"
 #include "save/online/RemoteConfigManager.h"
+#include "save/progress/PendingMapMove.h"
 #include "save/result/StatisticsData.h"
 #include "save/unlock/UnlockData.h"
 #include "save/userdata/UserData.h"
@@ -42,6 +43,7 @@ engine::Routine UserDataManager::Load() {
       throw engine::InvalidOperationException("UserDataPreset " + DefaultUserDataRef.RuntimeKey() +
                                               " is not loaded: " + handle.Error());
     UserData::LoadUserDatas(*_defaultUserData);
+    PendingMapMove::Settle();
     UserData::Unlock()->InitializeContents();
     UserData::Statistics()->RanchCount += 1;
     UserData::Save();

@@ -3,6 +3,10 @@
 // calibration cue (113 BPM, 4/4), reads its playback time synchronised with
 // the audio output, counts loops (each backwards jump of that time is one)
 // and lists the beat times. Owned by the lane that uses it.
+//
+// The audio layer's synced time never goes back: a looping cue's time keeps
+// rising past its end. The clock folds it by the cue's loop length, so that
+// the time is the position in the cue and a loop shows as a backwards jump.
 #include <memory>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "play/score/raw/Rhythm.h"
 
 namespace engine {
+class CueSheet;
 class SoundPlayer;
 }
 
@@ -47,8 +52,15 @@ class AudioAdjustPlayer {
   void Resume();
   // Reads the playback's synced time.
   void UpdateSeconds();
-  // The clock step for a synced playback time in milliseconds.
+  // The clock step for a synced playback time in milliseconds (as the audio
+  // layer gives it, never going back).
   void UpdateSeconds(double syncedMs);
+  // The length of one pass of the cue (ms); 0 when it does not loop.
+  double LoopLengthMs() const { return loopLengthMs_; }
+
+ private:
+  std::shared_ptr<engine::CueSheet> sheet_;
+  double loopLengthMs_ = 0;
 };
 
 }  // namespace Option

@@ -12,9 +12,9 @@
 #include "framework/ui/TWButton.h"
 #include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/ConfigNoteSpeedID.h"
-#include "masterdata/ids/JudgeLimitID.h"
 #include "save/config/ConfigData.h"
 #include "scenes/settings/OptionDialog.h"
+#include "scenes/settings/TimingOffset.h"
 
 namespace Option {
 
@@ -72,18 +72,9 @@ void Option_Play::NoteSpeed(int value) {
   if (SpeedValueText) SpeedValueText->SetText(config->Game.NoteSpeed.DispValue());
 }
 
-int Option_Play::AudioAdjust() const {
-  const UserDatas::ConfigData* config = Config();
-  return config ? config->Game.AudioAdjust() : 0;
-}
+int Option_Play::AudioAdjust() const { return TimingOffset::Get(); }
 
-void Option_Play::AudioAdjust(int value) {
-  UserDatas::ConfigData* config = Config();
-  if (!config) return;
-  config->Game.AudioAdjust(
-      std::clamp(value, UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust));
-  if (TimingValueText) TimingValueText->SetText(ID::JudgeLimitID::GetDispFormat(config->Game.AudioAdjust(), false, true));
-}
+void Option_Play::AudioAdjust(int value) { TimingOffset::Set(value, TimingValueText.Get()); }
 
 void Option_Play::Awake() {
   engine::Behaviour::Awake();

@@ -35,6 +35,7 @@
 #include "save/progress/ConversationStatus.h"
 #include "save/progress/EventStatus.h"
 #include "save/progress/OrdealStatus.h"
+#include "save/progress/PendingMapMove.h"
 #include "save/progress/RewardStatus.h"
 #include "save/unlock/UnlockData.h"
 #include "save/progress/MapStatusFiles.h"
@@ -317,7 +318,8 @@ engine::Routine MapManager::ExecuteMove() {
     GoNext(eState::Idle);
     co_return;
   }
-  const std::int32_t price = way->RequireTP;
+  // A way priced 0 or less is free: a price below 0 never adds points.
+  const std::int32_t price = std::max(way->RequireTP, 0);
   if (price >= 1) {
     YesNoDialog* question = DialogManager::Add_YesNo(MoveQuestion(price));
     if (question) {
@@ -329,9 +331,18 @@ engine::Routine MapManager::ExecuteMove() {
     }
   }
   if (!eventID.ConvID().IsValid() && eventID.OrdealID().IsValid()) co_yield engine::WaitForSeconds{0.5f};
+  // The arrival and the payment are two files; the pending record lets the
+  // next start make them agree when the game stops between the two.
+  UserDatas::ActorData* actor = UserData::Actor();
+  const bool charged = price >= 1 && actor;
+  if (charged && !UserDatas::PendingMapMove::Begin(MapID(), RequireStepID, price, actor->TP)) {
+    GoNext(eState::Idle);
+    co_return;
+  }
   OnStep(RequireStepID, true);
   SE_Map::Play(Tarnwick::SE_Map::Cue::Map_MoveStep);
-  if (UserDatas::ActorData* actor = UserData::Actor()) actor->IncrementTP(-price);
+  if (actor) actor->IncrementTP(-price);
+  if (charged) UserDatas::PendingMapMove::End();
 }
 
 engine::Routine MapManager::WaitConversationDialog(std::shared_ptr<Conversation::ConversationInfo> info) {

@@ -10,15 +10,8 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/SoundSystem.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "flow/loading/LoadingManager.h"
-#include "flow/scene/SceneResources.h"
-#include "flow/scene/SceneResultInfo.h"
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
@@ -33,14 +26,10 @@
 #include "save/result/SongStatisticsFiles.h"
 #include "save/result/StatisticsData.h"
 #include "save/userdata/UserData.h"
-#include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/result/ResultSequence.h"
-#include "scenes/settings/OptionDialog.h"
-#include "scenes/songselect/SongInfo.h"
 #include "scenes/songselect/SongSelectSequence.h"
-#include "scenes/title/TitleSequence.h"
-#include "tests/support/GameTest.h"
+#include "tests/app/WholeRound.h"
 
 namespace {
 
@@ -50,133 +39,7 @@ using ResultScene::ResultSequence;
 using ID::DifficultID;
 using ID::SongID;
 
-// What the engine holds alive: objects (each component, pooled note and
-// scene object has one) and sounding voices.
-struct Resident {
-  int objects = 0;
-  int voices = 0;
-};
-
-class WholeRound : public tw::test::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    // The demo's u003 has no preview sheet of its own.
-    AllowLog("cue sheet u003p failed to load");
-  }
-
-  Resident Now() const {
-    return {runtime->ObjectCount(), runtime->Service<engine::SoundSystem>().VoiceCount()};
-  }
-  // Names of the scenes that hold objects now (the persistent one included).
-  std::set<std::string> ScenesHoldingObjects() const {
-    std::set<std::string> names;
-    for (engine::Component* c : runtime->AllComponents())
-      if (c && c->gameObject()->scene()) names.insert(c->gameObject()->scene()->Name());
-    return names;
-  }
-
-  bool TitleShown() {
-    return StepUntil([] { return TitleSequence::Ins() && TitleSequence::Ins()->State() == TitleSequence::eState::Display; });
-  }
-  HomeSequence* HomeShown() {
-    if (!StepUntil([] { return SequenceManager::Ins()->State() == Flow::Home && HomeSequence::Ins() &&
-                               HomeSequence::Ins()->IsTransitinalable(); }))
-      return nullptr;
-    Step(60);  // the header and the pictures come in
-    return HomeSequence::Ins();
-  }
-  SongSelectSequence* SongSelectShown() {
-    if (!StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect && LoadingManager::Ins()->IsDone() &&
-                               SongSelectSequence::Ins() &&
-                               SongSelectSequence::Ins()->State() == SongSelectSequence::eState::Display; }))
-      return nullptr;
-    Step(30);
-    return SongSelectSequence::Ins();
-  }
-  // The result up to its buttons; a level-up on the way is closed by its button.
-  ResultSequence* ResultShown() {
-    auto idle = [] {
-      return SequenceManager::Ins()->State() == Flow::Result && LoadingManager::Ins()->IsDone() &&
-             ResultSequence::Ins() && ResultSequence::Ins()->State() == ResultSequence::eState::DispIdle;
-    };
-    for (int frames = 0; !idle(); ++frames) {
-      if (frames > 60 * 120) return nullptr;
-      auto* levelUp = engine::FindObjectOfType<LevelUp::LevelUpDialog>();
-      if (levelUp && levelUp->IsTransitionable() && levelUp->CloseButton) {
-        ++levelUps;
-        TapControl(levelUp->CloseButton.Get());
-        Step(30);
-      }
-      Step();
-    }
-    Step(30);  // the buttons' fade
-    return ResultSequence::Ins();
-  }
-
-  // From home waiting for the player: song select, an auto play of the first
-  // song at Easy, its result, song select and home again; screenshots named
-  // by scene when a prefix is given. The result the play handed over.
-  UserDatas::ScoreResult PlayOneRound(const std::string& shots = "") {
-    auto shot = [&](const char* scene) {
-      if (!shots.empty()) SaveScreenshot(shots + scene);
-    };
-    UserDatas::ScoreResult played;
-    HomeSequence* home = HomeSequence::Ins();
-    EXPECT_TRUE(home);
-    if (!home) return played;
-    SceneResources::Ins()->IsAuto = true;
-    TapControl(home->MusicButton.Get());
-    SongSelectSequence* select = SongSelectShown();
-    EXPECT_TRUE(select) << "home's music button leads to song select";
-    if (!select) return played;
-    EXPECT_EQ(select->SongID(), SongID(SongID::u001));
-    EXPECT_EQ(select->DifficultID(), DifficultID(DifficultID::Easy));
-    shot("songselect");
-
-    TapControl(SongSelect::SongInfo::Ins()->PlayButton.Get());
-    // The settings dialog asks to confirm the note speed first; its enter button starts the play.
-    Option::OptionDialog* confirm = nullptr;
-    EXPECT_TRUE(StepUntil([&] { return (confirm = engine::FindObjectOfType<Option::OptionDialog>()) &&
-                                       confirm->IsTransitionable(); }, 240))
-        << "the play confirmation opens";
-    if (!confirm) return played;
-    shot("playconfirm");
-    TapControl(confirm->PlayConfirmEnterButton.Get());
-    const bool playing = StepUntil(
-        [] {
-          return SequenceManager::Ins()->State() == Flow::Play && PlaySequence::Ins() &&
-                 PlaySequence::Ins()->State() == PlaySequence::eState::Play;
-        },
-        60 * 30);
-    EXPECT_TRUE(playing) << "the play starts";
-    if (!playing) return played;
-    EXPECT_EQ(PlaySequence::Ins()->SongID, SongID(SongID::u001));
-    EXPECT_EQ(PlaySequence::Ins()->DifficultID, DifficultID(DifficultID::Easy));
-    EXPECT_TRUE(PlaySequence::Ins()->IsAuto) << "auto play from the hand-over";
-    Step(60 * 4);
-    shot("play");
-
-    ResultSequence* result = ResultShown();
-    EXPECT_TRUE(result) << "the play's end leads to its result";
-    if (!result || !ResultSequence::Info() || !ResultSequence::Info()->LastResult) return played;
-    shot("result");
-    played = *ResultSequence::Info()->LastResult;
-    lastTotalTP = ResultSequence::Info()->GetTotalTP();
-
-    TapControl(result->OkButton.Get());
-    select = SongSelectShown();
-    EXPECT_TRUE(select) << "the result's OK leads to song select";
-    if (!select) return played;
-    EXPECT_EQ(select->SongID(), SongID(SongID::u001)) << "at the song just played";
-    TapControl(SongSelect::SongInfo::Ins()->BackButton.Get());
-    EXPECT_TRUE(HomeShown()) << "song select's back leads home";
-    return played;
-  }
-
-  int lastTotalTP = 0;
-  int levelUps = 0;
-};
+using tw::test::WholeRound;
 
 TEST_F(WholeRound, TitleHomeSongSelectPlayResultAndBackHomeThenASecondStartSeesTheSaves) {
   ASSERT_TRUE(TitleShown());

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/loading/LoadingManager.h"
+#include "save/userdata/UserData.h"
 #include "tests/support/BuildPaths.h"
 
 namespace tw::test {
@@ -24,6 +25,10 @@ void GameTest::SetUp() {
 }
 
 void GameTest::StartGame() {
+  // A new process has no player records loaded: without this, an answer of
+  // the remote configuration during start-up would write the records left
+  // live by the run before over the data folder before they are read.
+  UserData::IsInitialized(false);
   engine::RenderSystem::Get().SetScreenSize(kWidth, kHeight);
   ASSERT_TRUE(engine::AssetStore::Current()->Open(ContentDir()));
   ASSERT_TRUE(GameStartup::LoadMasterData(*runtime)) << "the master data loads";

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
+#include "engine/render/RasterThreads.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
@@ -27,7 +30,9 @@ Color32 Unpack(std::uint32_t p) {
 struct Frame {
   Frame(int w, int h, Color32 fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), Pack(fill)) {}
   Color32 At(int x, int y) const { return Unpack(pixels[static_cast<size_t>(y * width + x)]); }
-  SoftwareRasterizer Rasterizer() { return SoftwareRasterizer(pixels.data(), width, width, height); }
+  SoftwareRasterizer Rasterizer(engine::RasterThreads* threads = nullptr) {
+    return SoftwareRasterizer(pixels.data(), width, width, height, threads);
+  }
   int width, height;
   std::vector<std::uint32_t> pixels;
 };
@@ -180,9 +185,10 @@ TEST(SoftwareRasterizer, ALargeBatchDrawsAsOneThreadWould) {
     v.push_back({cx - c - s, cy - s + c, tint, 0, 1});
     for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
   }
+  engine::RasterThreads threads(3);
   for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
     Frame whole(1024, 600, {20, 40, 60, 255}), strips(1024, 600, {20, 40, 60, 255});
-    auto r = whole.Rasterizer();
+    auto r = whole.Rasterizer(&threads);
     r.DrawTriangles(&tex, blend, v.data(), idx.data(), static_cast<int>(idx.size()));
     auto rs = strips.Rasterizer();
     for (int y = 0; y < 600; y += 16) {
@@ -193,6 +199,100 @@ TEST(SoftwareRasterizer, ALargeBatchDrawsAsOneThreadWould) {
     EXPECT_EQ(whole.pixels, strips.pixels) << engine::EnumName(blend);
     EXPECT_NE(whole.At(320, 240), (Color32{20, 40, 60, 255}));
   }
+}
+
+// A frame that goes through every span kind: a magnified opaque backdrop,
+// lanes in perspective (the texture's row the same along a pixel row),
+// mirrored, stretched and shrunk, rotated, tinted, point-sampled, vertex
+// colours, texel for pixel, each blend mode, over texels that are empty,
+// solid or in between. Its hash pins the pixels: a faster path must give
+// the same ones.
+struct Scene {
+  engine::Texture backdrop{96, 54}, lane{48, 64}, glow{32, 32};
+  std::vector<RasterVertex> v;
+  std::vector<int> idx;
+
+  Scene() {
+    std::mt19937 random(28);
+    auto byte = [&] { return static_cast<unsigned char>(random() & 255); };
+    for (int y = 0; y < 54; ++y)
+      for (int x = 0; x < 96; ++x) backdrop.SetPixel(x, y, {byte(), byte(), byte(), 255});
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 48; ++x) {
+        // Runs of empty and solid texels with soft ones between.
+        const int band = (x / 5 + y / 7) % 4;
+        const unsigned char a = band == 0 ? 0 : band == 1 ? 255 : byte();
+        lane.SetPixel(x, y, {byte(), byte(), byte(), a});
+      }
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) glow.SetPixel(x, y, {byte(), 200, byte(), static_cast<unsigned char>(8 * x)});
+  }
+  // A quad of four corners (top left, top right, bottom right, bottom left).
+  void Corners(std::initializer_list<float> xy, Color32 c, float u0 = 0, float u1 = 1) {
+    const float* p = xy.begin();
+    v.clear();
+    v.push_back({p[0], p[1], c, u0, 0});
+    v.push_back({p[2], p[3], c, u1, 0});
+    v.push_back({p[4], p[5], c, u1, 1});
+    v.push_back({p[6], p[7], c, u0, 1});
+    idx = {0, 1, 2, 0, 2, 3};
+  }
+  void Draw(SoftwareRasterizer& r, const engine::Texture* tex, BlendMode blend) {
+    r.DrawTriangles(tex, blend, v.data(), idx.data(), static_cast<int>(idx.size()));
+  }
+};
+
+std::uint64_t Fnv(const std::vector<std::uint32_t>& pixels) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint32_t p : pixels)
+    for (int i = 0; i < 4; ++i) h = (h ^ ((p >> (8 * i)) & 255)) * 1099511628211ull;
+  return h;
+}
+
+TEST(SoftwareRasterizer, AFrameOfEverySpanKindKeepsItsPixels) {
+  Scene sc;
+  Frame f(1024, 600, {10, 20, 30, 255});
+  engine::RasterThreads threads(3);
+  auto r = f.Rasterizer(&threads);
+  const Color32 white{255, 255, 255, 255};
+  // The backdrop magnified a little over twice, off whole pixels, past the frame's edges.
+  sc.Corners({-40.3f, -25.7f, 1075.1f, -25.7f, 1075.1f, 625.6f, -40.3f, 625.6f}, white);
+  sc.Draw(r, &sc.backdrop, BlendMode::Alpha);
+  // Lanes in perspective: narrow at the top, wide at the bottom.
+  sc.Corners({420.2f, 100.5f, 600.7f, 100.5f, 980.4f, 590.2f, 40.6f, 590.2f}, white);
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  sc.Corners({470.0f, 120.0f, 550.0f, 120.0f, 700.0f, 560.0f, 320.0f, 560.0f}, {255, 180, 90, 200}, 1, 0);
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  sc.Corners({300.5f, 200.0f, 330.5f, 200.0f, 420.5f, 500.0f, 100.5f, 500.0f}, white);
+  sc.Draw(r, &sc.lane, BlendMode::Additive);
+  // The lane squeezed: nearly two texels a pixel across.
+  sc.Corners({700.0f, 50.0f, 726.0f, 50.0f, 726.0f, 300.0f, 700.0f, 300.0f}, white);
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  // Point sampled and stretched.
+  sc.lane.filterMode = engine::FilterMode::Point;
+  sc.Corners({760.0f, 40.0f, 900.0f, 40.0f, 900.0f, 200.0f, 760.0f, 200.0f}, {200, 255, 255, 255});
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  sc.lane.filterMode = engine::FilterMode::Bilinear;
+  // Rotated, and texel for pixel (a blit).
+  sc.Corners({600.0f, 300.0f, 700.0f, 330.0f, 670.0f, 430.0f, 570.0f, 400.0f}, white);
+  sc.Draw(r, &sc.glow, BlendMode::Alpha);
+  sc.Corners({820.0f, 250.0f, 990.0f, 300.0f, 950.0f, 420.0f, 780.0f, 370.0f}, {200, 255, 120, 180});
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  sc.Corners({50.25f, 30.5f, 82.25f, 30.5f, 82.25f, 62.5f, 50.25f, 62.5f}, white);
+  sc.Draw(r, &sc.glow, BlendMode::Alpha);
+  sc.Corners({120.0f, 30.0f, 184.0f, 30.0f, 184.0f, 94.0f, 120.0f, 94.0f}, {90, 255, 255, 255});
+  sc.Draw(r, &sc.glow, BlendMode::Multiply);
+  sc.Corners({200.0f, 30.0f, 300.0f, 30.0f, 300.0f, 94.0f, 200.0f, 94.0f}, white);
+  sc.Draw(r, &sc.glow, BlendMode::Opaque);
+  // Colours alone: one translucent colour, and a gradient of vertex colours.
+  sc.Corners({0.0f, 420.0f, 1024.0f, 420.0f, 1024.0f, 470.0f, 0.0f, 470.0f}, {107, 217, 155, 168});
+  sc.Draw(r, nullptr, BlendMode::Alpha);
+  sc.Corners({10.0f, 480.0f, 400.0f, 480.0f, 400.0f, 580.0f, 10.0f, 580.0f}, white);
+  sc.v[1].color = {255, 0, 0, 128};
+  sc.v[2].color = {0, 0, 255, 0};
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
+  sc.Draw(r, nullptr, BlendMode::Additive);
+  EXPECT_EQ(Fnv(f.pixels), 6882403920558137871u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The calibration clock against the synced playback time: the beat list, the
 // loop count at a backwards jump of the time, and the lane time with the
-// offset in force, across a loop boundary.
+// offset in force, across a loop boundary; and on the built content's
+// looping cue, whose synced time never goes back, the clock folding it.
 #include "scenes/settings/AudioAdjustPlayer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <cmath>
 
 #include "save/config/ConfigData.h"
-#include "tests/scenes/support/MenuSceneTest.h"
+#include "tests/scenes/settings/CalibrationTest.h"
 
 namespace {
 
@@ -52,6 +53,40 @@ TEST_F(AudioAdjustPlayerTest, TheLaneTimeCountsOneMeasurePerLoopAndAddsTheOffset
   player.Play();
   EXPECT_EQ(player.LoopCount, 0);
   EXPECT_EQ(player.Second, 0.0f);
+}
+
+class CalibrationCueTest : public tw::test::CalibrationTest {
+ protected:
+  void SetUp() override {
+    CalibrationTest::SetUp();
+    StartContentSound();
+  }
+};
+
+TEST_F(CalibrationCueTest, TheLoopingCueIsOneMeasureAndTheClockCountsItsLoopsOnTheSyncedTime) {
+  UserDatas::ConfigData::Ins()->Game.WiredAudioAdjust = 40;
+  AudioAdjustPlayer player;
+  player.Initialize();
+  player.Play();
+  const double loop = player.LoopLengthMs();
+  ASSERT_NEAR(loop, player.MeasureInterval() * 1000.0, 0.05) << "one measure a pass";
+  int loopsSeen = 0;
+  // Five seconds: past two loop boundaries.
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    player.UpdateSeconds();
+    const double synced = player.PlayBack.GetTimeSyncedWithAudio();
+    const int loops = static_cast<int>(std::floor(synced / loop));
+    ASSERT_EQ(player.LoopCount, loops) << "frame " << frame << ", synced " << synced;
+    ASSERT_NEAR(player.Second, std::fmod(synced, loop) / 1000.0, 1e-5) << "frame " << frame;
+    // The lane time runs on with the audio across the loops, with the offset.
+    ASSERT_NEAR(player.TotalSecond(), synced / 1000.0 + 0.040, 2e-4) << "frame " << frame;
+    loopsSeen = loops;
+  }
+  EXPECT_EQ(loopsSeen, 2);
+  player.Stop();
+  player.Play();
+  EXPECT_EQ(player.LoopCount, 0) << "a new run counts from 0";
 }
 
 }  // namespace

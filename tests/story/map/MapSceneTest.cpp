@@ -4,9 +4,15 @@
 // conversation; a world without a layout says so and goes home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -25,6 +31,7 @@
 #include "save/progress/MapStatusFiles.h"
 #include "save/progress/OrdealStatus.h"
 #include "save/progress/OrdealStatusFiles.h"
+#include "save/progress/PendingMapMove.h"
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/home/HomeSequence.h"
@@ -212,6 +219,67 @@ TEST_F(MapMove, AFreeWayMovesAtOnceAndAPricedOneAsksAndCharges) {
   EXPECT_EQ(TP(), 70);
   Step(60);
   SaveScreenshot("map-main00-walked");
+}
+
+TEST_F(MapMove, AWayPricedBelowZeroIsFreeAndGivesNoPoints) {
+  OpenAfterOpening();
+  MapScene::MapRes::Ins()->MapInfo->WayInfos[0].RequireTP = -20;  // the way 0 - 1
+  UserData::Actor()->SetTP(50);
+  Step(2);
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_FALSE(DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)));
+  EXPECT_EQ(TP(), 50);
+}
+
+// Each moment a file of the move lands is a moment the game may be stopped:
+// the data folder as it lies just before that write, started again, must
+// hold the move and its payment together or neither.
+TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothing) {
+  OpenAfterOpening();
+  TapControl(StepAt(1)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 1 && MapManager::Ins()->IsIdle(); }, 300));
+  UserData::Actor()->SetTP(100);
+  Step(40);
+
+  struct Stop {
+    std::string before;  // the file about to land
+    std::map<std::string, std::string> files;
+  };
+  std::vector<Stop> stops;
+  auto previous = engine::FileSystem::SetBeforeRenameHook([&](const auto&, const std::filesystem::path& target) {
+    stops.push_back({std::filesystem::relative(target, data->Path()).generic_string(), DataFiles()});
+  });
+  TapControl(StepAt(2)->StepButton.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(YesNoDialog)); }, 120));
+  Step(40);
+  stops.clear();  // the moments of the move itself, from the yes on
+  TapControl(dynamic_cast<YesNoDialog*>(DialogManager::Ins()->GetDialog(typeid(YesNoDialog)))->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->StepID == 2 && MapManager::Ins()->IsIdle(); }, 300));
+  engine::FileSystem::SetBeforeRenameHook(previous);
+  stops.push_back({"nothing (the move is over)", DataFiles()});
+
+  std::vector<std::string> order;
+  for (const Stop& stop : stops) order.push_back(stop.before);
+  ASSERT_GE(order.size(), 3u);
+  EXPECT_EQ(order.front(), UserDatas::PendingMapMove::GetName("")) << "the record lands before the arrival and the payment";
+  EXPECT_NE(std::find(order.begin(), order.end(), "Localfiles/ActorData.twp"), order.end());
+
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE("stopped before " + stop.before + " landed");
+    std::filesystem::remove_all(data->Path());
+    std::filesystem::create_directories(data->Path());
+    for (const auto& [path, bytes] : stop.files) data->Write(path, bytes);
+    engine::SaveFiles::ClearCache();
+    Restart();
+    const bool arrived = !Saved(ID::MapID::Main_00, 2).IsNoArrival();
+    EXPECT_EQ(TP(), arrived ? 70 : 100);
+    EXPECT_FALSE(data->Exists(UserDatas::PendingMapMove::GetName("")));
+    ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
+    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
+    EXPECT_EQ(MapManager::Ins()->StepID, arrived ? 2 : 1);
+    EXPECT_EQ(Map::MapActor::Ins()->StepID, MapManager::Ins()->StepID);
+  }
 }
 
 }  // namespace
