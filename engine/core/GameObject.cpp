@@ -69,6 +69,13 @@ bool GameObject::ActiveInHierarchy() const {
   return true;
 }
 
+bool GameObject::LiveInHierarchy() const {
+  // A tree being destroyed keeps its active flags but is switched off.
+  for (const Transform* t = transform_; t; t = t->Parent())
+    if (!t->gameObject()->activeSelf_ || t->gameObject()->destroying_) return false;
+  return true;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
@@ -88,7 +95,7 @@ void GameObject::PropagateActivation(bool active) {
   for (auto& child : children) {
     if (!child || !child->activeSelf_) continue;
     // A hook above may have flipped the state again; follow the current truth.
-    if (ActiveInHierarchy() != active) return;
+    if (LiveInHierarchy() != active) return;
     child->PropagateActivation(active);
   }
 }
@@ -103,9 +110,9 @@ void GameObject::ActivateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b || b->destroyed_) continue;
-    if (!ActiveInHierarchy()) return;
+    if (!LiveInHierarchy()) return;
     if (!b->awoken_) b->DoAwake();
-    if (i < components_.size() && components_[i].get() == b && b->enabled_ && !b->live_ && ActiveInHierarchy() &&
+    if (i < components_.size() && components_[i].get() == b && b->enabled_ && !b->live_ && LiveInHierarchy() &&
         !b->destroyed_)
       b->DoEnable();
   }
@@ -190,6 +197,7 @@ void GameObject::DestroyNow() {
   destroyPending_ = true;
   Runtime* rt = Runtime::Current();
 
+  // OnDisable over the whole live subtree, parent first, before any OnDestroy.
   if (ActiveInHierarchy()) PropagateActivation(false);
 
   // OnDestroy, parent first, for every behaviour that woke.

@@ -69,7 +69,7 @@ class Camera : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  // Also here: the children of a destroyed object are released without OnDisable.
+  // Also here, so no destroy path leaves a stale entry in the render lists.
   void OnDestroy() override;
 
  private:
