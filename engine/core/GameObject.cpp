@@ -70,13 +70,6 @@ bool GameObject::ActiveInHierarchy() const {
   return true;
 }
 
-bool GameObject::LiveInHierarchy() const {
-  // A tree being destroyed keeps its active flags but is switched off.
-  for (const Transform* t = transform_; t; t = t->Parent())
-    if (!t->gameObject()->activeSelf_ || t->gameObject()->destroying_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
@@ -87,6 +80,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivation(bool active) {
   if (!IsAlive()) return;
+  // A tree being destroyed keeps its active flags but counts as switched off.
+  auto live = [this] {
+    for (const Transform* t = transform_; t; t = t->Parent())
+      if (!t->gameObject()->activeSelf_ || t->gameObject()->destroying_) return false;
+    return true;
+  };
+  if (active && !live()) return;
   if (active)
     ActivateComponents();
   else
@@ -96,7 +96,7 @@ void GameObject::PropagateActivation(bool active) {
   for (auto& child : children) {
     if (!child || !child->activeSelf_) continue;
     // A hook above may have flipped the state again; follow the current truth.
-    if (LiveInHierarchy() != active) return;
+    if (live() != active) return;
     child->PropagateActivation(active);
   }
 }
@@ -111,9 +111,9 @@ void GameObject::ActivateComponents() {
   for (size_t i = 0; i < components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b || b->destroyed_) continue;
-    if (!LiveInHierarchy()) return;
+    if (!ActiveInHierarchy()) return;
     if (!b->awoken_) b->DoAwake();
-    if (i < components_.size() && components_[i].get() == b && b->enabled_ && !b->live_ && LiveInHierarchy() &&
+    if (i < components_.size() && components_[i].get() == b && b->enabled_ && !b->live_ && ActiveInHierarchy() &&
         !b->destroyed_)
       b->DoEnable();
   }

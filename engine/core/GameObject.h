@@ -86,8 +86,6 @@ class GameObject final : public Object {
   // Awake and OnEnable of the subtree's components where they became active;
   // OnDisable where they became inactive.
   void PropagateActivation(bool active);
-  // Active in the hierarchy and not inside a tree being destroyed.
-  bool LiveInHierarchy() const;
   void ActivateComponents();
   void DeactivateComponents();
   void RemoveComponent(Component* c);

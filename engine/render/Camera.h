@@ -70,7 +70,7 @@ class Camera : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  // Also here, so no destroy path leaves a stale entry in the render lists.
+  // Also here: the children of a destroyed object are released without OnDisable.
   void OnDestroy() override;
 
  private:

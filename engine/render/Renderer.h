@@ -40,7 +40,7 @@ class Renderer : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  // Also here, so no destroy path leaves a stale entry in the render lists.
+  // Also here: the children of a destroyed object are released without OnDisable.
   void OnDestroy() override;
   // Starts an item with this renderer's layer, queue, order and material.
   DrawItem& BeginItem(DrawList& list, const Texture* texture) const;
