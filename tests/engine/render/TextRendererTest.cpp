@@ -1,6 +1,8 @@
 // Layout of rich text: tags, sizes, wrapping and the drawn image.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestRuntime.h"
