@@ -418,7 +418,9 @@ engine::Routine MapManager::WaitRewardDialog(ID::EventID eventID) {
     SE_Map::Play(Tarnwick::SE_Map::Cue::Map_ItemPick);
     const ID::ItemID first = items.front().ItemID;
     const std::string text = items.size() > 1 ? std::string(ItemsRewardText) : first.DisplayName() + ItemRewardSuffix;
-    co_yield DialogManager::Wait_Ok(text, first.IsValid() ? first.IconSprite() : nullptr, false);
+    // Named first: the compiler destroys a conditional's temporary twice inside a co_yield operand.
+    std::shared_ptr<engine::Sprite> icon = first.IsValid() ? first.IconSprite() : nullptr;
+    co_yield DialogManager::Wait_Ok(text, icon, false);
     co_yield nullptr;
   }
 }

@@ -8,12 +8,15 @@
 
 #include "debug/leftovers/CommandManager.h"
 #include "debug/leftovers/DialogTest.h"
+#include "debug/leftovers/ButtonTest.h"
 #include "debug/leftovers/ExampleDialog.h"
 #include "debug/leftovers/FontPerformanceTest.h"
 #include "debug/leftovers/FontTest.h"
 #include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/leftovers/TimeScaler.h"
+#include "debug/leftovers/UIBehaviourTest.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "framework/core/NetFormat.h"
 #include "engine/core/Random.h"
@@ -189,6 +192,32 @@ TEST_F(LeftoversTest, TheFontPanelCountsOnBothTextsAndCopiesItsText) {
   Step(1);
   EXPECT_LT(test->Counter, 10000) << "wraps at 1000000";
   SaveScreenshot("debug-font-test");
+}
+
+TEST_F(LeftoversTest, TheUiPanelLogsAPressAfterItsAnimationAndTheCallbacksItsRectGets) {
+  OpenMenu();
+  ClickItem("/Leftovers");
+  ClickItem("/Leftovers/UI");
+  auto* test = engine::FindObjectOfType<ButtonTest>();
+  ASSERT_NE(test, nullptr);
+  ASSERT_TRUE(test->Button);
+  log->Clear();
+  TapControl(test->Button.Get());
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Pushed")) << "only once the press animation has ended";
+  Step(30);
+  const auto pushed = log->Texts(engine::LogLevel::Info);
+  EXPECT_EQ(std::count_if(pushed.begin(), pushed.end(), [](const std::string& t) { return t.rfind("Pushed ", 0) == 0; }),
+            1);
+  SaveScreenshot("debug-ui-aids");
+
+  auto* callbacks = engine::FindObjectOfType<UIBehaviourTest>();
+  ASSERT_NE(callbacks, nullptr);
+  log->Clear();
+  auto* rect = static_cast<engine::RectTransform*>(callbacks->transform());
+  rect->SetSizeDelta({200, 120});
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnRectTransformDimensionsChange"));
+  rect->SetParent(rect->Parent()->Parent(), false);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnTransformParentChanged"));
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(DemoScripts, EveryReleasedConversationHasItsScriptUnderItsOwnName) {
     EXPECT_EQ(scripts[id]->Address(), id.Address());
     EXPECT_GE(scripts[id]->Infos.size(), 2u);
   }
-  EXPECT_EQ(released, 6);
-  EXPECT_EQ(scripts.size(), 6u) << "no script outside the released ones";
+  EXPECT_EQ(released, 8);
+  EXPECT_EQ(scripts.size(), 8u) << "no script outside the released ones";
 }
 
 TEST_F(DemoScripts, EveryPictureExpressionVoiceAndIllustrationExists) {

@@ -47,30 +47,12 @@
 #include "story/map/WayObject.h"
 #include "story/worldselect/WorldSelectBanner.h"
 #include "story/worldselect/WorldSelectDialog.h"
-#include "tests/support/GameTest.h"
+#include "tests/story/map/support/MapTest.h"
 
 namespace {
 
-using Flow = SequenceManager::eState;
-using MapScene::MapManager;
-using MapScene::MapSequence;
-using MapScene::MapView;
-using MapScene::StepObject;
+using namespace tw::test::map;
 
-class MapScene_ : public tw::test::GameTest {
- protected:
-  // The map scene through the scene flow, for a world.
-  bool OpenMap(ID::MapID map) {
-    SceneResources::Ins()->MapID = map;
-    return OpenScene(Flow::Map);
-  }
-  static MapManager::eState ManagerState() { return MapManager::Ins()->State(); }
-  static ID::StepStateID Saved(ID::MapID map, int step) {
-    auto status = UserDatas::MapStatusFiles::Ins().Load(map, false);
-    const UserDatas::StepStatus* s = status ? status->GetStatus(step) : nullptr;
-    return s ? s->StateID : ID::StepStateID::Secret;
-  }
-};
 
 TEST_F(MapScene_, HomeAndTheWorldSelectLeadToTheMapOfTheChosenWorld) {
   ASSERT_TRUE(StepUntil([] { return TitleSequence::Ins() && TitleSequence::Ins()->State() == TitleSequence::eState::Display; }));
@@ -156,23 +138,6 @@ TEST_F(MapScene_, AWorldWithoutALayoutSaysSoAndGoesHome) {
 
 namespace {
 
-class MapMove : public MapScene_ {
- protected:
-  // Main_00 after its opening conversation, the manager idle on step 0.
-  void OpenAfterOpening() {
-    ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
-    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 240));
-    engine::Ptr<Conversation::ConversationDialog> held(MapManager::Ins()->ConversationDialog.Get());
-    for (int i = 0; i < 60 && held; ++i) {
-      if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
-      Step(10);
-    }
-    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 900));
-    Step(2);
-  }
-  StepObject* StepAt(int id) { return MapView::Ins()->FindStepObject(id); }
-  static int TP() { return UserData::Actor()->TP; }
-};
 
 TEST_F(MapMove, AFreeWayMovesAtOnceAndAPricedOneAsksAndCharges) {
   OpenAfterOpening();
@@ -327,31 +292,6 @@ TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
 
 namespace {
 
-class MapOrdeal : public MapMove {
- protected:
-  // Main_01 with its opening done, the character on step 0.
-  void OpenBeforeOrdeal() {
-    auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
-    ASSERT_TRUE(status);
-    status->StepStatus = {{0, ID::StepStateID::AfterEvent}};
-    status->LastStepID = 0;
-    UserDatas::MapStatusFiles::Ins().Save(UserDatas::MapStatusKey(ID::MapID::Main_01));
-    ASSERT_TRUE(OpenMap(ID::MapID::Main_01));
-    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle() && MapManager::Ins()->StepID == 0; }, 300));
-    Step(40);
-  }
-  // Arrives at the ordeal step and reads its conversation through.
-  void ArriveAtOrdeal() {
-    TapControl(StepAt(1)->StepButton.Get());
-    ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->ConversationDialog != nullptr; }, 300));
-    engine::Ptr<Conversation::ConversationDialog> held(MapManager::Ins()->ConversationDialog.Get());
-    for (int i = 0; i < 80 && held; ++i) {
-      if (held->State() == Conversation::ConversationDialog::eState::Display) TapControl(held->ProgressButton.Get());
-      Step(10);
-    }
-    ASSERT_FALSE(held);
-  }
-};
 
 TEST_F(MapOrdeal, AcceptingTheOrdealLeavesForSongSelectWithIt) {
   OpenBeforeOrdeal();
