@@ -7,6 +7,7 @@
 #include "debug/leftovers/DialogTest.h"
 #include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
+#include "debug/leftovers/TouchSliderTestPanel.h"
 #include "debug/leftovers/UiAidsPanel.h"
 #include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
@@ -98,5 +99,6 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
       "Leftovers", {WindowItem("TimeScale", WokenOnOpen<TimeScaleWindow>(parent, "TimeScale", {560, 400})),
                     WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
                     WindowItem("Fonts", FontTestPanel::Make(parent)),
-                    WindowItem("UI", UiAidsPanel::Make(parent))}));
+                    WindowItem("UI", UiAidsPanel::Make(parent)),
+                    WindowItem("Carousel", TouchSliderTestPanel::Make(parent))}));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
@@ -91,13 +92,13 @@ void BoundClip::Sample(float time) {
   for (EulerTarget& e : eulers_) {
     Transform* tr = e.transform.Get();
     if (!tr) continue;
-    Vector3 angles = e.hasLast && tr->LocalRotation() == e.lastRotation ? e.lastAngles : tr->LocalEulerAngles();
+    Vector3 angles = e.hasLast && ToXyzw(tr->LocalRotation()) == e.lastRotation ? e.lastAngles : tr->LocalEulerAngles();
     for (int i = 0; i < 3; ++i)
       if (e.axis[i]) angles[i] = e.axis[i]->Evaluate(t);
     tr->SetLocalEulerAngles(angles);
     e.hasLast = true;
     e.lastAngles = angles;
-    e.lastRotation = tr->LocalRotation();
+    e.lastRotation = ToXyzw(tr->LocalRotation());
   }
 }
 

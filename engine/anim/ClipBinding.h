@@ -42,7 +42,7 @@ class BoundClip {
     const AnimationCurve* axis[3] = {nullptr, nullptr, nullptr};
     bool hasLast = false;
     Vector3 lastAngles{0, 0, 0};
-    Quaternion lastRotation{1, 0, 0, 0};
+    Vector4 lastRotation{0, 0, 0, 1};  // x, y, z, w
   };
   std::shared_ptr<AnimationClip> clip_;
   Ptr<GameObject> root_;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 

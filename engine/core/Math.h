@@ -1,7 +1,9 @@
 #pragma once
 // Vector and colour types of the engine. Single precision throughout.
-#include <glm/ext/quaternion_float.hpp>
-#include <glm/mat4x4.hpp>
+// Quaternion and Matrix4x4 are only declared here: glm's headers for them are
+// a fifth of a translation unit, so code that computes with them includes
+// engine/core/QuaternionMatrix.h.
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {

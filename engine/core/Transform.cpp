@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeInfo.h"
@@ -140,7 +141,7 @@ void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
 
 void Transform::CopyLocalValuesFrom(const Transform& other) {
   SetLocalPosition(other.localPosition_);
-  SetLocalRotation(other.localRotation_);
+  SetLocalRotation(other.LocalRotation());
   SetLocalScale(other.localScale_);
 }
 
@@ -226,13 +227,15 @@ void Transform::SetLocalPosition(Vector3 p) {
   OnLocalChanged();
 }
 
+Quaternion Transform::LocalRotation() const { return FromXyzw(localRotation_); }
+
 void Transform::SetLocalRotation(Quaternion q) {
-  localRotation_ = q;
+  localRotation_ = ToXyzw(q);
   MarkChanged();
   OnLocalChanged();
 }
 
-Vector3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
+Vector3 Transform::LocalEulerAngles() const { return ToEuler(LocalRotation()); }
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -244,7 +247,7 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Matrix4x4 Transform::LocalMatrix() const {
   Matrix4x4 m = glm::translate(Matrix4x4(1.0f), localPosition_);
-  m = m * glm::mat4_cast(localRotation_);
+  m = m * glm::mat4_cast(LocalRotation());
   return glm::scale(m, localScale_);
 }
 
@@ -262,7 +265,7 @@ void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(parent_ ? Vector3(parent_->WorldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * LocalRotation() : LocalRotation(); }
 
 void Transform::SetRotation(Quaternion q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
@@ -294,7 +297,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
   Quaternion r = FromEuler(eulerDegrees);
   if (space == Space::Self)
-    SetLocalRotation(localRotation_ * r);
+    SetLocalRotation(LocalRotation() * r);
   else
     SetRotation(r * Rotation());
 }

@@ -35,7 +35,7 @@ class Transform : public Component {
   // Local values.
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p);
-  Quaternion LocalRotation() const { return localRotation_; }
+  Quaternion LocalRotation() const;
   void SetLocalRotation(Quaternion q);
   Vector3 LocalEulerAngles() const;  // degrees
   void SetLocalEulerAngles(Vector3 degrees);
@@ -87,7 +87,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0, 0, 0};
-  Quaternion localRotation_{1, 0, 0, 0};
+  Vector4 localRotation_{0, 0, 0, 1};  // x, y, z, w: the quaternion type is only declared here
   Vector3 localScale_{1, 1, 1};
   unsigned version_ = 0;
 };

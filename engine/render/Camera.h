@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/render/Ray.h"
 
 namespace engine {

@@ -316,13 +316,15 @@ TextImage TextRenderer::Render(const std::string& text, const TextStyle& style, 
     out.Resize(0, 0);
     return {};
   }
-  // Lines that do not fit are left out.
+  // Lines that do not fit are left out, but never the first: the face's
+  // line (ascent and descent, about 1.45 times the size for the CJK face) is
+  // taller than its glyphs, and a box sized to the font would show nothing.
   if (maxHeight > 0) {
     float limit = maxHeight * scale + 0.5f, used = 0;
     size_t keep = 0;
     for (size_t n = 0; n < l.lines.size(); ++n) {
       float h = l.lines[n].ascent + l.lines[n].descent;
-      if (used + h > limit) break;
+      if (n > 0 && used + h > limit) break;
       used += l.lines[n].skip * style.lineSpacing;
       keep = n + 1;
     }

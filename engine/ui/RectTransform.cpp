@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QuaternionMatrix.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/ColorOps.h"
 #include "engine/render/Font.h"

@@ -3,7 +3,6 @@
 // and actor. States are registered plain (an execute action run once a frame)
 // or as routines (stepped once a frame by the machine's runner).
 #include <cstdint>
-#include <fmt/format.h>
 #include <functional>
 #include <map>
 #include <string>

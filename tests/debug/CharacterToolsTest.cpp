@@ -5,6 +5,7 @@
 
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorPair.h"
@@ -54,6 +55,7 @@ TEST_F(CharacterToolsTest, ThePickerSwapsMainAndPartnerAndSavesEveryChoice) {
   OpenMenu();
   auto* window = OpenWindow<ActorSelectWindow>("/Characters", "Picker");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(engine::Preferences::GetFloat("Debug//Characters/Picker", -1), 1.0f) << "the item's toggle is stored as 1";
   ASSERT_EQ(window->MainOptions.size(), 22u);
   ASSERT_EQ(window->SkillOptions.size(), 23u);
   EXPECT_EQ(window->SkillOptions[0], "なし");

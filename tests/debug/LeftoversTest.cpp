@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/leftovers/TimeScaler.h"
+#include "debug/leftovers/TouchSliderTest.h"
 #include "debug/leftovers/UIBehaviourTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
@@ -218,6 +220,54 @@ TEST_F(LeftoversTest, TheUiPanelLogsAPressAfterItsAnimationAndTheCallbacksItsRec
   EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnRectTransformDimensionsChange"));
   rect->SetParent(rect->Parent()->Parent(), false);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "OnTransformParentChanged"));
+}
+
+TEST_F(LeftoversTest, TheCarouselTestMovesToAPressedItemAndGreysTheCurrentOne) {
+  OpenMenu();
+  ClickItem("/Leftovers");
+  log->Clear();
+  ClickItem("/Leftovers/Carousel");
+  auto* test = engine::FindObjectOfType<TouchSliderTest>();
+  ASSERT_NE(test, nullptr);
+  auto* slider = test->Slider.Get();
+  ASSERT_EQ(slider->Source, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(slider->Index, 0);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "disp  : 0, "));
+  EXPECT_FALSE(test->Orig->gameObject()->ActiveSelf()) << "the template is hidden";
+
+  // The shown items by number: the current one grey, the others white.
+  auto shown = [&](const std::string& number) -> ValsetEngine::UI::TouchSliderTestItem* {
+    ValsetEngine::UI::TouchSliderTestItem* best = nullptr;
+    float bestDistance = 1e9f;
+    for (auto& view : slider->Objects) {
+      auto* item = TouchSliderTest::ItemOf(view.Get());
+      if (!item || item->Text->GetText() != number) continue;
+      engine::Vector3 corners[4];
+      item->RectTransform()->GetWorldCorners(corners);
+      const float distance = std::abs((corners[0].x + corners[2].x) / 2 - kWidth / 2.0f);
+      if (distance < bestDistance) bestDistance = distance, best = item;
+    }
+    return best;
+  };
+  auto grey = [](ValsetEngine::UI::TouchSliderTestItem* item) {
+    return item->ImageButton->targetGraphic->GetColor().r < 0.75f;
+  };
+  ASSERT_NE(shown("0"), nullptr);
+  EXPECT_TRUE(grey(shown("0")));
+  ASSERT_NE(shown("1"), nullptr);
+  EXPECT_FALSE(grey(shown("1")));
+
+  log->Clear();
+  TapControl(shown("1")->ImageButton.Get());
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "index : ")) << "a press moves the carousel to its item";
+  Step(90);
+  EXPECT_EQ(slider->Index, 1);
+  EXPECT_TRUE(grey(shown("1")));
+  EXPECT_FALSE(grey(shown("0")));
+  SaveScreenshot("debug-carousel-test");
+
+  Press('s');
+  EXPECT_EQ(slider->m_Content->AnchoredPosition().x, 0) << "S puts the carousel back in place";
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
       for (const Field& f : s.ownRecord->fields) Emit(o, "  TW_FIELD(" + f.name + ");");
       Emit(o, "}");
       Emit(o, "TW_DEFINE_TYPE(" + R + "s, " + Quoted("ID." + R + "s") + ") {}");
+      Emit(o, "template class RecordsBase<" + R + ">;");
     }
   }
 

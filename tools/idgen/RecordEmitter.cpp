@@ -46,6 +46,9 @@ std::string EmitRecordHeader(const SchemaSet& set, const RecordDef& r, const std
   }
   Emit(o, "};");
   o += "\n";
+  Emit(o, "// The table's code is compiled once, with the record's registration.");
+  Emit(o, "extern template class RecordsBase<" + r.className + ">;");
+  o += "\n";
   Emit(o, "// The record table of " + r.className + " rows.");
   Emit(o, "class " + r.className + "s : public RecordsBase<" + r.className + "> {");
   Emit(o, "  TW_TYPE(" + r.className + "s, RecordsBase<" + r.className + ">)");
@@ -67,6 +70,7 @@ std::string EmitRecordSource(const SchemaSet& set, const RecordDef& r, const std
   for (const Field& f : r.fields) Emit(o, "  TW_FIELD(" + f.name + ");");
   Emit(o, "}");
   Emit(o, "TW_DEFINE_TYPE(" + r.className + "s, " + Quoted("ID." + r.className + "s") + ") {}");
+  Emit(o, "template class RecordsBase<" + r.className + ">;");
   o += "\n";
   Emit(o, "}  // namespace ID");
   return o;

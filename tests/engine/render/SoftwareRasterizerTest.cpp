@@ -149,6 +149,34 @@ TEST(SoftwareRasterizer, TexturesSampleTheirTexels) {
   EXPECT_EQ(f.At(3, 0).r, 200);
 }
 
+// A mesh may give every vertex one v at the texture's very edge (a band
+// whose texture is a profile across it): the whole triangle takes that edge
+// row of texels, not only the pixels along its sides.
+TEST(SoftwareRasterizer, OneTextureRowAtTheEdgeFillsTheWholeTriangle) {
+  engine::Texture tex(4, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x)
+      tex.SetPixel(x, y, {static_cast<unsigned char>(60 * x + 20), static_cast<unsigned char>(100 * y), 200, 255});
+  for (engine::FilterMode mode : {engine::FilterMode::Bilinear, engine::FilterMode::Point})
+    for (float v : {0.0f, 1.0f}) {
+      tex.filterMode = mode;
+      Frame f(16, 8, {0, 0, 0, 255});
+      auto r = f.Rasterizer();
+      // u across four texels over 16 pixels, the same v at every corner.
+      Quad(r, &tex, BlendMode::Alpha, 0, 0, 16, 8, {255, 255, 255, 255}, 0, v, 1, v);
+      const unsigned char row = v == 0 ? 0 : 200;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const Color32 got = f.At(x, y);
+          EXPECT_EQ(got.g, row) << engine::EnumName(mode) << " v " << v << " at " << x << "," << y;
+          EXPECT_EQ(got.b, 200) << engine::EnumName(mode) << " v " << v << " at " << x << "," << y;
+        }
+      // Across, the texels in their order: the left end the first, the right end the last.
+      EXPECT_EQ(f.At(0, 4).r, 20);
+      EXPECT_EQ(f.At(15, 4).r, 200);
+    }
+}
+
 // Texels of partial alpha blend alike through the fast paths and the scalar one.
 TEST(SoftwareRasterizer, TranslucentTexelsBlendOverTheFrame) {
   engine::Texture tex(6, 6);

@@ -1,6 +1,8 @@
 // Layout of rich text: tags, sizes, wrapping and the drawn image.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestRuntime.h"
@@ -81,6 +83,30 @@ TEST_F(TextLayout, TheImageHoldsTheLinesAndTheOutlineMargin) {
   EXPECT_GT(cut.size.y, 0);
   EXPECT_EQ(TextRenderer::Render("", s, 0, 0, 1, out).size, Vector2(0, 0));
   EXPECT_EQ(out.Width(), 0);
+}
+
+// A box lower than the face's line (ascent and descent) still shows its
+// first line; only the lines after it that do not fit are left out.
+TEST_F(TextLayout, AHeightBelowOneLineStillShowsTheFirstLine) {
+  TextStyle s;
+  s.fontSize = 20;
+  engine::Texture out;
+  const engine::TextImage one = TextRenderer::Render("テスト", s, 0, 0, 1, out);
+  ASSERT_GT(one.size.y, 20);  // the line is taller than the size
+  const engine::TextImage both = TextRenderer::Render("テスト\n二行目", s, 0, 0, 1, out);
+  struct Case {
+    float height;  // of the box, as a multiple of the size
+    bool second;   // the second line fits too
+  } cases[] = {{0.5f, false}, {1.0f, false}, {1.2f, false}, {1.4f, false}, {2.0f, false}, {3.0f, true}};
+  for (const Case& c : cases) {
+    const engine::TextImage img = TextRenderer::Render("テスト\n二行目", s, 0, c.height * 20, 1, out);
+    EXPECT_FLOAT_EQ(img.size.y, c.second ? both.size.y : one.size.y) << c.height;
+    EXPECT_EQ(out.Height(), static_cast<int>(std::ceil(img.size.y))) << c.height;
+    // Glyphs drawn: some pixel has coverage.
+    bool inked = false;
+    for (size_t i = 3; i < out.Pixels().size() && !inked; i += 4) inked = out.Pixels()[i] > 128;
+    EXPECT_TRUE(inked) << c.height;
+  }
 }
 
 }  // namespace
