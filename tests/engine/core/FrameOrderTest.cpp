@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ptr.h"
 #include "engine/core/TypeInfo.h"
 #include "tests/support/TestRuntime.h"
 
@@ -103,6 +104,7 @@ TEST_F(FrameOrder, SwitchingOffAParentDisablesItsChildrenFirstThenDestroys) {
       return go;
     };
     auto* root = add("root", nullptr);
+    engine::Ptr<engine::GameObject> held(root);
     auto* a = add("a", root);
     add("a1", a);
     add("off", root)->SetActive(false);
@@ -120,7 +122,7 @@ TEST_F(FrameOrder, SwitchingOffAParentDisablesItsChildrenFirstThenDestroys) {
     g_calls.clear();
     Step();
     EXPECT_TRUE(g_calls.empty()) << "no update or routine runs in the switched-off tree";
-    if (IsAlive(root)) engine::Object::DestroyImmediate(root);
+    if (held) engine::Object::DestroyImmediate(held.Get());
     Step();
   }
 }
