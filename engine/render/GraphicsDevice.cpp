@@ -84,6 +84,19 @@ struct GraphicsDevice::Impl {
   std::string name = "none";
   // The off-screen rasteriser's helpers, started with the first batch.
   std::unique_ptr<RasterThreads> rasterThreads;
+  // Off-screen, the batches of one submission wait here and are then drawn
+  // together, each helper taking bands of rows through all of them: the
+  // threads meet once a submission instead of once a batch, which matters
+  // most when a busy machine holds one of them up.
+  struct Queued {
+    const Texture* texture;
+    BlendMode blend;
+    std::optional<SDL_Rect> clip;
+    int firstIndex, indexCount;
+  };
+  std::vector<Queued> queued;
+  std::vector<RasterVertex> queuedVertices;
+  std::vector<int> queuedIndices;
 
   ~Impl() {
     *alive = false;
@@ -211,18 +224,63 @@ struct GraphicsDevice::Impl {
     for (int i = 0; i < item.indexCount; ++i) batchIndices.push_back(base + ix[i]);
   }
 
+  RasterThreads& Threads() {
+    if (!rasterThreads) {
+      const int cores = static_cast<int>(std::thread::hardware_concurrency());
+      rasterThreads = std::make_unique<RasterThreads>(std::clamp(cores - 1, 0, 3));
+    }
+    return *rasterThreads;
+  }
+
+  // Off-screen: the gathered triangles join the waiting batches.
+  void QueueTriangles(const Texture* tex, BlendMode blend, const SDL_Rect* clip) {
+    if (batchIndices.empty()) return;
+    const int base = static_cast<int>(queuedVertices.size());
+    queued.push_back({tex, blend, clip ? std::optional<SDL_Rect>(*clip) : std::nullopt,
+                      static_cast<int>(queuedIndices.size()), static_cast<int>(batchIndices.size())});
+    queuedVertices.insert(queuedVertices.end(), batchVertices.begin(), batchVertices.end());
+    for (int i : batchIndices) queuedIndices.push_back(base + i);
+    ++stats.geometryCalls;
+    batchVertices.clear();
+    batchIndices.clear();
+  }
+
+  // Draws the waiting batches in their order, a band of rows a job.
+  void DrawQueued() {
+    if (queued.empty()) return;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    RasterThreads& threads = Threads();
+    const int bands = std::clamp(height / 16, 1, 4 * (threads.Helpers() + 1));
+    auto band = [&](int b) {
+      const int from = height * b / bands, to = height * (b + 1) / bands;
+      SoftwareRasterizer raster(pixels, pitch, width, height);
+      for (const Queued& q : queued) {
+        PixelRect c{0, from, width, to - from};
+        if (q.clip) {
+          const int top = std::max(from, q.clip->y), bottom = std::min(to, q.clip->y + q.clip->h);
+          c = {q.clip->x, top, q.clip->w, bottom - top};
+        }
+        if (c.w <= 0 || c.h <= 0) continue;
+        raster.SetClip(&c);
+        raster.DrawTriangles(q.texture, q.blend, queuedVertices.data(), queuedIndices.data() + q.firstIndex,
+                             q.indexCount);
+      }
+    };
+    threads.Run(bands, band);
+    queued.clear();
+    queuedVertices.clear();
+    queuedIndices.clear();
+  }
+
   // Sends the gathered triangles in one submission. Off-screen they are
   // drawn into the surface at once; a window's renderer gets them with its
   // clip rect already set.
   void SubmitTriangles(const Texture* tex, BlendMode blend, const SDL_Rect* clip) {
     if (batchIndices.empty()) return;
     if (surface) {
-      if (!rasterThreads) {
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        rasterThreads = std::make_unique<RasterThreads>(std::clamp(cores - 1, 0, 3));
-      }
       SoftwareRasterizer raster(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, width, height,
-                                rasterThreads.get());
+                                &Threads());
       PixelRect c{};
       if (clip) c = {clip->x, clip->y, clip->w, clip->h};
       raster.SetClip(clip ? &c : nullptr);
@@ -493,7 +551,10 @@ void GraphicsDevice::Submit(const DrawList& list) {
   auto flush = [&] {
     if (!open) return;
     if (!hasStencil) setClip(batchClip);
-    d.SubmitTriangles(batchTexture, batchBlend, batchClip ? &*batchClip : nullptr);
+    if (hasStencil)
+      d.QueueTriangles(batchTexture, batchBlend, batchClip ? &*batchClip : nullptr);
+    else
+      d.SubmitTriangles(batchTexture, batchBlend, batchClip ? &*batchClip : nullptr);
     open = false;
   };
   for (const engine::DrawItem& item : list.Items()) {
@@ -520,6 +581,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
     const StencilState& st = item.stencil;
     if (hasStencil && st.enabled && (st.Tests() || st.Writes() || st.colorWriteMask == ColorWriteMask::None)) {
       flush();
+      d.DrawQueued();  // it reads and writes the pixels itself
       d.DrawStenciled(item, list, itemClip ? &*itemClip : nullptr, item.blend);
       continue;
     }
@@ -534,6 +596,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
     d.AddTriangles(item, list);
   }
   flush();
+  if (hasStencil) d.DrawQueued();
   SDL_RenderSetClipRect(r, nullptr);
 }
 

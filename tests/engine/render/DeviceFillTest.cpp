@@ -1,6 +1,7 @@
-// The off-screen device's clears and camera fills: a fill of the whole frame
-// may wait for what draws next, yet every read and every draw sees the
-// fills in their order; the stencil starts each frame empty.
+// The off-screen device's order of work: a fill of the whole frame may wait
+// for what draws next and batches wait to be drawn together, yet every read
+// and every draw sees the fills and items in their order; the stencil starts
+// each frame empty.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,14 +75,15 @@ TEST(DeviceFill, ReadsSeeClearsAndFillsInTheirOrder) {
   }
 }
 
-// A quad of half-transparent white over the whole frame.
-void Veil(engine::DrawList& list, const engine::StencilState& stencil) {
+// A quad of one colour from x0 to x1 over the frame's height.
+void Band(engine::DrawList& list, Color32 c, float x0, float x1, const engine::StencilState& stencil = {}) {
   list.Begin(nullptr, engine::BlendMode::Alpha);
-  const Color32 c{255, 255, 255, 128};
-  list.AddQuad({{0, 0}, c}, {{kW, 0}, c}, {{kW, kH}, c}, {{0, kH}, c});
+  list.AddQuad({{x0, 0}, c}, {{x1, 0}, c}, {{x1, kH}, c}, {{x0, kH}, c});
   list.SetStencil(stencil);
   list.End();
 }
+// A quad of half-transparent white over the whole frame.
+void Veil(engine::DrawList& list, const engine::StencilState& stencil) { Band(list, {255, 255, 255, 128}, 0, kW, stencil); }
 
 TEST(DeviceFill, DrawsBlendOverTheWaitingFillAndTheStencilStartsEmpty) {
   auto device = engine::GraphicsDevice::CreateOffscreen(kW, kH);
@@ -107,6 +109,35 @@ TEST(DeviceFill, DrawsBlendOverTheWaitingFillAndTheStencilStartsEmpty) {
   Veil(second, test);
   device->Submit(second);
   for (Color32 c : Read(*device)) EXPECT_EQ(c, (Color32{128, 255, 128, 255}));
+}
+
+// Items before a stencilled one land before it, those after it after it.
+TEST(DeviceFill, ItemsAroundAStencilledOneKeepTheirOrder) {
+  auto device = engine::GraphicsDevice::CreateOffscreen(kW, kH);
+  ASSERT_TRUE(device);
+  engine::StencilState write;
+  write.enabled = true;
+  write.reference = 1;
+  write.pass = engine::StencilOp::Replace;
+  engine::StencilState test;
+  test.enabled = true;
+  test.reference = 1;
+  test.compare = engine::CompareFunction::Equal;
+  device->Clear({0, 0, 0, 1});
+  engine::DrawList list;
+  Band(list, {255, 0, 0, 255}, 0, kW);          // red, waiting to be drawn
+  Veil(list, write);                            // over the red, marks the stencil
+  Band(list, {0, 255, 0, 255}, 0, kW / 2, test);  // where marked: the left half
+  Band(list, {0, 0, 255, 255}, kW - 1, kW);     // plain again: the last column
+  device->Submit(list);
+  const std::vector<Color32> frame = Read(*device);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const Color32 want = x < kW / 2 ? Color32{0, 255, 0, 255}
+                           : x == kW - 1 ? Color32{0, 0, 255, 255}
+                                         : Color32{255, 128, 128, 255};
+      EXPECT_EQ(frame[static_cast<size_t>(y * kW + x)], want) << x << "," << y;
+    }
 }
 
 }  // namespace
