@@ -128,7 +128,7 @@ void LayoutBuilder::AddComponents(const json& list, GameObject& go, const std::s
     }
     Component* added = go.AddComponent(std::move(owned));
     if (!added) continue;
-    // "type" names the component; it is no field of it (Image has a field of that name).
+    // "type" names the component; it is never read as a field of it.
     json fields = c;
     fields.erase("type");
     ReadFields(fields, *added, added->GetTypeInfo(), *this);

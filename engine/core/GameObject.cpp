@@ -80,6 +80,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivation(bool active) {
   if (!IsAlive()) return;
+  // A tree being destroyed keeps its active flags but counts as switched off.
+  auto live = [this] {
+    for (const Transform* t = transform_; t; t = t->Parent())
+      if (!t->gameObject()->activeSelf_ || t->gameObject()->destroying_) return false;
+    return true;
+  };
+  if (active && !live()) return;
   if (active)
     ActivateComponents();
   else
@@ -89,7 +96,7 @@ void GameObject::PropagateActivation(bool active) {
   for (auto& child : children) {
     if (!child || !child->activeSelf_) continue;
     // A hook above may have flipped the state again; follow the current truth.
-    if (ActiveInHierarchy() != active) return;
+    if (live() != active) return;
     child->PropagateActivation(active);
   }
 }
@@ -191,6 +198,7 @@ void GameObject::DestroyNow() {
   destroyPending_ = true;
   Runtime* rt = Runtime::Current();
 
+  // OnDisable over the whole live subtree, parent first, before any OnDestroy.
   if (ActiveInHierarchy()) PropagateActivation(false);
 
   // OnDestroy, parent first, for every behaviour that woke.

@@ -19,7 +19,9 @@ namespace engine {
 TW_DEFINE_TYPE(Image, "engine.Image") {
   t.Field<std::shared_ptr<Sprite>>("sprite", [](const Image& i) { return i.sprite_; },
                                    [](Image& i, std::shared_ptr<Sprite> s) { i.SetSprite(std::move(s)); });
-  t.Field<ImageType>("type", [](const Image& i) { return i.type_; }, [](Image& i, ImageType v) { i.SetType(v); });
+  // Not "type": in a layout that key names the component.
+  t.Field<ImageType>("imageType", [](const Image& i) { return i.type_; },
+                     [](Image& i, ImageType v) { i.SetType(v); });
   TW_FIELD(preserveAspect);
   TW_FIELD(fillCenter);
   TW_FIELD(fillMethod);

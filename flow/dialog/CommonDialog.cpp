@@ -21,6 +21,15 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 }
 
+void CommonDialog::OnCloned(const engine::CloneMap& map) {
+  DialogBase<eState>::OnCloned(map);
+  engine::Retarget(FilterButton, map);
+  engine::Retarget(Containts, map);
+  engine::Retarget(BackImage, map);
+  engine::Retarget(RootAnimator, map);
+  engine::Retarget(CanvasGroup, map);
+}
+
 void CommonDialog::Awake() {
   DialogBase<eState>::Awake();
   CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();

@@ -35,6 +35,8 @@ class CommonDialog : public DialogBase<CommonDialogStates::eState> {
   virtual engine::Routine Execute_Out();
   virtual engine::Routine Execute_Done();
 
+  void OnCloned(const engine::CloneMap& map) override;
+
  protected:
   void Awake() override;
   // Each activation opens the dialog.

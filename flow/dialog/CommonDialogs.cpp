@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Retarget.h"
 #include "flow/dialog/DialogSounds.h"
 #include "flow/dialog/OkDialog.h"
 #include "flow/dialog/YesNoDialog.h"
@@ -64,6 +65,16 @@ void OkDialog::OnPushOk() {
   SetExitCodeClose(0);
 }
 
+void OkDialog::OnCloned(const engine::CloneMap& map) {
+  CommonDialog::OnCloned(map);
+  engine::Retarget(Text, map);
+  engine::Retarget(LayoutGroup, map);
+  engine::Retarget(ImageObject, map);
+  engine::Retarget(Image, map);
+  engine::Retarget(ImageOutline, map);
+  engine::Retarget(OkButton, map);
+}
+
 engine::Routine OkDialog::Execute_Display() {
   if (LayoutGroup) Rebuild(LayoutGroup.Get());
   while (true) co_yield nullptr;
@@ -108,6 +119,17 @@ void YesNoDialog::OnPushNo() {
   SetExitCodeClose(0);
 }
 
+void YesNoDialog::OnCloned(const engine::CloneMap& map) {
+  CommonDialog::OnCloned(map);
+  engine::Retarget(Text, map);
+  engine::Retarget(LayoutGroup, map);
+  engine::Retarget(SizeFitter, map);
+  engine::Retarget(ImageObject, map);
+  engine::Retarget(Image, map);
+  engine::Retarget(OkButton, map);
+  engine::Retarget(NoButton, map);
+}
+
 engine::Routine YesNoDialog::Execute_Display() {
   for (int frame = 0; frame < 3; ++frame) {
     if (SizeFitter) Rebuild(SizeFitter.Get());
@@ -121,4 +143,10 @@ engine::Routine YesNoDialog::Execute_Display() {
 
 void OrdealDialog::SetRequestText(int gaugeCount) {
   if (RequestText && RequestTextOf) RequestText->SetText(RequestTextOf(gaugeCount));
+}
+
+void OrdealDialog::OnCloned(const engine::CloneMap& map) {
+  YesNoDialog::OnCloned(map);
+  engine::Retarget(RequestText, map);
+  engine::Retarget(CaptionText, map);
 }

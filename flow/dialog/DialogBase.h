@@ -2,6 +2,7 @@
 // The storage of the dialog contract over a dialog's own state machine. Each
 // dialog defines IsDone from its states.
 #include "engine/core/Ptr.h"
+#include "engine/ui/Retarget.h"
 #include "flow/dialog/IDialog.h"
 #include "framework/statemachine/StateMonoBehavior.h"
 
@@ -23,6 +24,12 @@ class DialogBase : public StateMonoBehavior<T>, public IDialog {
   engine::Event<>& OnCloseed() override { return _onCloseed; }
   engine::GameObject* gameObject() const override { return engine::Component::gameObject(); }
   engine::Transform* transform() const override { return engine::Component::transform(); }
+
+  // A copy's references into the copied tree name the copy's objects.
+  void OnCloned(const engine::CloneMap& map) override {
+    StateMonoBehavior<T>::OnCloned(map);
+    engine::Retarget(_parent, map);
+  }
 
  protected:
   // Only the dialog itself decides.

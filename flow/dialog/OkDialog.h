@@ -19,6 +19,7 @@ class OkDialog : public CommonDialog {
   void OnPushOk();
 
   engine::Routine Execute_Display() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

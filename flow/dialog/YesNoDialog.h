@@ -29,6 +29,7 @@ class YesNoDialog : public CommonDialog {
   void OnPushNo();
 
   engine::Routine Execute_Display() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Awake() override;
@@ -46,4 +47,5 @@ class OrdealDialog : public YesNoDialog {
   // catalogue installs it.
   static inline std::function<std::string(int)> RequestTextOf;
   void SetRequestText(int gaugeCount);
+  void OnCloned(const engine::CloneMap& map) override;
 };

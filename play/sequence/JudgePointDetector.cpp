@@ -1,6 +1,7 @@
 #include "play/sequence/JudgePointDetector.h"
 
 #include "engine/core/Time.h"
+#include "engine/debugui/DebugUI.h"
 #include "engine/input/Input.h"
 #include "masterdata/settings/TouchSO.h"
 #include "play/sequence/PlaySequence.h"
@@ -17,6 +18,7 @@ void JudgePointDetector::Update() {
 
 void JudgePointDetector::AddTouchPoint() {
   for (const engine::Touch& touch : engine::Input::Touches()) {
+    if (IsGuiPress(touch)) continue;
     JudgePointData point;
     for (const JudgePointData& before : _prevPointList) {
       if (before.FingerID == touch.fingerId) {
@@ -44,6 +46,18 @@ void JudgePointDetector::AddTouchPoint() {
     }
     PointList.push_back(point);
   }
+}
+
+bool JudgePointDetector::IsGuiPress(const engine::Touch& touch) {
+  if (touch.phase == engine::TouchPhase::Began) {
+    // Without a debug GUI (the normal game) every finger plays.
+    const engine::DebugUI* gui = engine::DebugUI::Find();
+    if (gui && gui->WantsPress(touch.fingerId)) _guiFingers.insert(touch.fingerId);
+  }
+  if (!_guiFingers.count(touch.fingerId)) return false;
+  if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+    _guiFingers.erase(touch.fingerId);
+  return true;
 }
 
 void JudgePointDetector::AddClickPoint() {

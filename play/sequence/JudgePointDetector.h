@@ -3,9 +3,14 @@
 // only input the note players match against notes. One point is one finger
 // of one frame; only a held finger's start time carries over between frames.
 // In auto play no point is made.
+#include <set>
 #include <vector>
 
 #include "play/judge/JudgePointData.h"
+
+namespace engine {
+struct Touch;
+}  // namespace engine
 
 class JudgePointDetector {
  public:
@@ -27,7 +32,11 @@ class JudgePointDetector {
 
  private:
   void AddTouchPoint();
+  // Whether the touch is a press the debug GUI holds (from its landing on a
+  // GUI window to its release); such a finger makes no point.
+  bool IsGuiPress(const engine::Touch& touch);
 
   std::vector<JudgePointData> _prevPointList;
   JudgePointData _clickData;
+  std::set<int> _guiFingers;
 };

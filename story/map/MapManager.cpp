@@ -512,9 +512,7 @@ engine::Routine MapManager::ExecuteEvent() {
   EventState = eEventState::OrdealDialog;
   SE_Map::Play(Tarnwick::SE_Map::Cue::Map_Ordeal);
   DialogManager* dialogs = DialogManager::Ins();
-  // The shared dialogs keep no references of their own when copied, so the
-  // scene's template itself becomes the instance.
-  if (!OrdealDialog && OrdealDialogOriginal) OrdealDialog = OrdealDialogOriginal;
+  if (!OrdealDialog && OrdealDialogOriginal) OrdealDialog = engine::Instantiate(*OrdealDialogOriginal.Get());
   if (!OrdealDialog || !dialogs) {
     engine::Log::Error("MapManager: the ordeal dialog has no template");
     GoNext(eState::Idle);
@@ -541,6 +539,12 @@ engine::Routine MapManager::ExecuteEvent() {
   SceneResources::Ins()->OrdealID = ordeal;
   if (MapSequence* sequence = MapSequence::Ins()) sequence->ExitOrdeal();
   GoNext(eState::Done);
+}
+
+void MapManager::OnDestroy() {
+  // The instance lives under the dialog manager, which outlives the scene.
+  if (OrdealDialog) engine::Object::Destroy(OrdealDialog->gameObject());
+  SingletonStateInScene::OnDestroy();
 }
 
 void MapManager::OnCloned(const engine::CloneMap& map) {

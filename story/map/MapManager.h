@@ -64,7 +64,7 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
   std::int32_t StepID = -1;
   std::int32_t RequireStepID = -1;
   engine::Ptr<Conversation::ConversationDialog> ConversationDialog;
-  // Template of the ordeal dialog (kept inactive) and the instance made from it on first use.
+  // Template of the ordeal dialog (kept inactive) and the copy made from it on first use.
   engine::Ptr<::OrdealDialog> OrdealDialogOriginal;
   engine::Ptr<::OrdealDialog> OrdealDialog;
   engine::Ptr<engine::GameObject> IbaraScreenEffect;
@@ -98,6 +98,7 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   // Saves the step's new state with the map's record.

@@ -135,7 +135,7 @@ TEST_F(LayoutTest, EachInstancePointsIntoItsOwnCopy) {
 }
 
 TEST_F(LayoutTest, TheTypeKeyNamesTheComponentAndSetsNoFieldOfIt) {
-  // Image has a field named "type" (simple, sliced ...); the component's name must not reach it.
+  // The component's name must not reach a field of the component.
   std::string error;
   auto image = engine::Layout::Parse(
       R"({"name": "Picture", "transform": {"type": "RectTransform"}, "components": [{"type": "engine.Image"}]})", error);
@@ -166,6 +166,56 @@ TEST_F(LayoutTest, ATreeAsDeepAsTheReadingRuleAllowsBuildsAndADeeperOneIsRefused
 
   EXPECT_FALSE(engine::Layout::Parse(chain(fits + 1), error));
   EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+}
+
+TEST_F(LayoutTest, AnImageTakesItsTypeAndFillFromTheLayout) {
+  struct Case {
+    const char* fields;
+    engine::ImageType type;
+  };
+  const Case cases[] = {
+      {"", engine::ImageType::Simple},
+      {R"(, "imageType": "Simple")", engine::ImageType::Simple},
+      {R"(, "imageType": "Sliced", "fillCenter": false)", engine::ImageType::Sliced},
+      {R"(, "imageType": "Tiled")", engine::ImageType::Tiled},
+      {R"(, "imageType": 3, "fillMethod": "Horizontal", "fillOrigin": 1, "fillAmount": 0.25)",
+       engine::ImageType::Filled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    std::string error;
+    auto picture = engine::Layout::Parse(
+        std::string(R"({"name": "Picture", "transform": {"type": "RectTransform"},
+                        "components": [{"type": "engine.Image")") +
+            c.fields + "}]}",
+        error);
+    ASSERT_TRUE(picture) << error;
+    GameObject* go = picture->Instantiate();
+    auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetType(), c.type);
+    if (c.type == engine::ImageType::Sliced) {
+      EXPECT_FALSE(image->fillCenter);
+    }
+    if (c.type == engine::ImageType::Filled) {
+      EXPECT_EQ(image->fillMethod, engine::FillMethod::Horizontal);
+      EXPECT_EQ(image->fillOrigin, 1);
+      EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
+    }
+  }
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+
+  std::string error;
+  auto bad = engine::Layout::Parse(R"({"name": "Picture", "transform": {"type": "RectTransform"},
+                                      "components": [{"type": "engine.Image", "imageType": "Stretched"}]})",
+                                   error);
+  ASSERT_TRUE(bad) << error;
+  GameObject* go = bad->Instantiate();
+  auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->GetType(), engine::ImageType::Simple) << "an unknown name keeps the default";
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Stretched"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ptr.h"
 #include "engine/core/TypeInfo.h"
 #include "tests/support/TestRuntime.h"
 
@@ -76,6 +77,54 @@ TEST_F(FrameOrder, UpdatesRunInCreationOrderAndNewcomersStartNextFrame) {
   for (auto& c : g_calls)
     if (c.ends_with(".Update")) updates.push_back(c);
   EXPECT_EQ(updates, (std::vector<std::string>{"a.Update", "b.Update"}));
+}
+
+// root -> {a -> {a1}, off (woke, then switched off), b}: every way of switching
+// the tree off disables each live behaviour parent first, and a destroy runs
+// OnDestroy only after the whole tree was disabled.
+TEST_F(FrameOrder, SwitchingOffAParentDisablesItsChildrenFirstThenDestroys) {
+  const std::vector<std::string> disables{"root.OnDisable", "a.OnDisable", "a1.OnDisable", "b.OnDisable"};
+  std::vector<std::string> destroys = disables;
+  for (const char* tag : {"root", "a", "a1", "off", "b"}) destroys.push_back(std::string(tag) + ".OnDestroy");
+  struct Case {
+    const char* name;
+    void (*switchOff)(engine::GameObject* root);
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"Destroy", [](engine::GameObject* r) { engine::Object::Destroy(r); }, destroys},
+      {"DestroyImmediate", [](engine::GameObject* r) { engine::Object::DestroyImmediate(r); }, destroys},
+      {"SetActive(false)", [](engine::GameObject* r) { r->SetActive(false); }, disables},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto add = [](const char* tag, engine::GameObject* parent) {
+      auto* go = engine::GameObject::Create(tag, parent ? parent->transform() : nullptr);
+      go->AddComponent<Recorder>()->tag = tag;
+      return go;
+    };
+    auto* root = add("root", nullptr);
+    engine::Ptr<engine::GameObject> held(root);
+    auto* a = add("a", root);
+    add("a1", a);
+    add("off", root)->SetActive(false);
+    add("b", root);
+    Step();  // every behaviour starts its routine
+
+    g_calls.clear();
+    c.switchOff(root);
+    Step();  // a deferred destroy acts at the end of this frame
+    std::vector<std::string> ends;
+    for (auto& call : g_calls)
+      if (call.ends_with(".OnDisable") || call.ends_with(".OnDestroy")) ends.push_back(call);
+    EXPECT_EQ(ends, c.expected);
+
+    g_calls.clear();
+    Step();
+    EXPECT_TRUE(g_calls.empty()) << "no update or routine runs in the switched-off tree";
+    if (held) engine::Object::DestroyImmediate(held.Get());
+    Step();
+  }
 }
 
 }  // namespace

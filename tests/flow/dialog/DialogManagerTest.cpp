@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/Layout.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "framework/ui/AnimButton.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/OkDialog.h"
 #include "flow/dialog/YesNoDialog.h"
@@ -129,6 +136,64 @@ TEST_F(DialogTest, UnknownDialogsAndLayers) {
   manager->ChangeDialog(nullptr);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "dialog is null"));
   EXPECT_EQ(manager->GetLayer(7), manager->ContaintsLayer.Get());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the object lies in the tree under root.
+bool Within(const engine::Component* c, const engine::GameObject* root) {
+  for (const engine::Transform* t = c ? c->transform() : nullptr; t; t = t->Parent())
+    if (t->gameObject() == root) return true;
+  return false;
+}
+
+// Every reference a shared dialog keeps to its own parts.
+std::vector<const engine::Component*> PartsOf(const OkDialog& d) {
+  return {d.Text.Get(),      d.LayoutGroup.Get(),     d.Image.Get(),         d.OkButton.Get(),
+          d.BackImage.Get(), d.FilterButton.Get(),    d.Containts.Get(),     d.ImageObject ? d.ImageObject->transform() : nullptr};
+}
+std::vector<const engine::Component*> PartsOf(const YesNoDialog& d) {
+  return {d.Text.Get(),     d.LayoutGroup.Get(), d.SizeFitter.Get(), d.Image.Get(),
+          d.OkButton.Get(), d.NoButton.Get(),    d.BackImage.Get(),  d.FilterButton.Get(),
+          d.Containts.Get(), d.ImageObject ? d.ImageObject->transform() : nullptr};
+}
+
+template <class TDialog>
+void ExpectACopyUsesItsOwnParts(const std::shared_ptr<engine::Layout>& layout, engine::Transform* parent) {
+  engine::GameObject* originalRoot = layout->Instantiate(parent);
+  ASSERT_TRUE(originalRoot);
+  auto* original = originalRoot->GetComponentInChildren<TDialog>(true);
+  ASSERT_TRUE(original);
+  const std::vector<const engine::Component*> before = PartsOf(*original);
+
+  TDialog* copy = engine::Instantiate(*original, parent);
+  ASSERT_TRUE(copy && copy != original);
+  const std::vector<const engine::Component*> parts = PartsOf(*copy);
+  int checked = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (!before[i]) {
+      EXPECT_FALSE(parts[i]) << "what the layout leaves out stays out";
+      continue;
+    }
+    ++checked;
+    ASSERT_TRUE(parts[i]);
+    EXPECT_TRUE(Within(parts[i], copy->gameObject())) << "a part of the copy";
+    EXPECT_FALSE(Within(parts[i], originalRoot)) << "not of the original";
+  }
+  EXPECT_GE(checked, 2) << "the text and the buttons at least";
+  EXPECT_EQ(PartsOf(*original), before) << "the original keeps its own";
+  // Pressing the copy's button changes the copy only.
+  copy->OnPushOk();
+  EXPECT_FALSE(copy->OkButton->CollisionGraphic->raycastTarget);
+  EXPECT_TRUE(original->OkButton->CollisionGraphic->raycastTarget);
+}
+
+TEST_F(DialogTest, ACopyOfADialogPointsToItsOwnParts) {
+  ExpectACopyUsesItsOwnParts<OkDialog>(manager->DialogOriginals[5], manager->transform());
+  ExpectACopyUsesItsOwnParts<YesNoDialog>(manager->DialogOriginals[6], manager->transform());
 }
 
 }  // namespace

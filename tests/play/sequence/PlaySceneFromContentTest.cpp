@@ -2,6 +2,7 @@
 // built content, opened through the scene flow and the loading manager on a
 // demo chart, played headless frame by frame.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +12,17 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/debugui/DebugUI.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SequenceManager.h"
 #include "play/note/INoteBase.h"
+#include "play/notes/TapNotePlayer.h"
+#include "play/score/raw/Tap.h"
 #include "play/sequence/IPlayPresentation.h"
 #include "play/sequence/PlayScore.h"
 #include "play/sequence/PlaySequence.h"
+#include "play/sequence/ScorePlayer.h"
 #include "play/stage/JudgePointFx.h"
 #include "save/result/ScoreResult.h"
 #include "tests/support/GameTest.h"
@@ -319,6 +324,61 @@ TEST_F(PlaySceneFromContent, ATouchInAPlayedGameRaisesATouchBurst) {
   Step();
   EXPECT_EQ(fx.ParticlePool(JudgePointFx::FxKind::TouchPoint).RentObjects().size(), before + 1);
   Step(5);
+}
+
+// A debug window over a lane keeps the presses made on it from the play: a
+// finger landing on the window at a tap's time judges nothing (the tap then
+// passes as a miss); with the window moved beside the next tap, the same
+// press judges that tap.
+TEST_F(PlaySceneFromContent, APressOnADebugWindowJudgesNothingAndOneBesideItJudges) {
+  PlaySequence* sequence = OpenPlay("u001", ID::DifficultID::Enum::Easy, false);
+  ASSERT_TRUE(sequence && sequence->ScorePlayer && sequence->ScorePlayer->TapPlayer);
+  // Two standard taps far enough apart for the window to move between them.
+  std::vector<const Score::Raw::Tap*> taps;
+  for (const auto& tap : sequence->ScorePlayer->TapPlayer->Datas()) {
+    if (!tap->IsStandard() || (!taps.empty() && tap->Second() < taps.back()->Second() + 1.0f)) continue;
+    taps.push_back(tap.get());
+    if (taps.size() == 2) break;
+  }
+  ASSERT_EQ(taps.size(), 2u);
+
+  // The window's centre in screen pixels (y up); the GUI places from the top.
+  engine::Vector2 windowAt{0, 0};
+  const int window = engine::DebugUI::Get().AddWindow("Lane tools", [&] {
+    ImGui::SetWindowSize(ImVec2(160, 80), ImGuiCond_Always);
+    ImGui::SetWindowPos(ImVec2(windowAt.x - 80, kHeight - windowAt.y - 40), ImGuiCond_Always);
+    ImGui::TextUnformatted("debug");
+  });
+  struct Case {
+    const char* name;
+    bool onWindow;
+  };
+  const Case cases[] = {{"on the window", true}, {"beside the window", false}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const Score::Raw::Tap& tap = *taps[i];
+    // The middle of the tap's hit area as far as it is on screen (it reaches below).
+    const engine::Rect& area = tap.WorldRect;
+    const engine::Vector2 press{area.center().x, (std::max(area.yMin(), 0.0f) + area.yMax()) / 2};
+    const float aside = press.x < kWidth / 2.0f ? 300.0f : -300.0f;
+    windowAt = cases[i].onWindow ? press : engine::Vector2{press.x + aside, press.y};
+    ASSERT_TRUE(StepUntil([&] { return sequence->ScorePlayer->Second >= tap.Second() - 0.04f; }, 60 * 30));
+    if (cases[i].onWindow) SaveScreenshot("play-debug-window-over-a-lane");
+    judged.clear();
+    Input().Down(0, press).Wait(2).Up(0, press);
+    Step(6);
+    auto byThisTap = [&](const Judged& j) { return j.note->ScoreSecond() == tap.Second(); };
+    const auto hit = std::find_if(judged.begin(), judged.end(), byThisTap);
+    if (cases[i].onWindow) {
+      EXPECT_EQ(hit, judged.end()) << "the press was the window's";
+      ASSERT_TRUE(StepUntil([&] { return std::any_of(judged.begin(), judged.end(), byThisTap); }, 60 * 2));
+      EXPECT_EQ(std::find_if(judged.begin(), judged.end(), byThisTap)->grade, ID::JudgeID::Miss);
+    } else {
+      ASSERT_NE(hit, judged.end()) << "the press beside the window judged the tap";
+      EXPECT_NE(hit->grade, ID::JudgeID::Miss);
+    }
+  }
+  engine::DebugUI::Get().RemoveWindow(window);
 }
 
 }  // namespace

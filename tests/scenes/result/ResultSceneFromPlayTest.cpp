@@ -334,6 +334,48 @@ TEST_F(ResultSceneOnItsOwn, WithoutAHandOverItShowsNothingAndTheReturnKeyGoesOnL
   EXPECT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 600));
 }
 
+// With both characters at their level limit the buttons follow the
+// announcer's wait at once, so the frames to DispIdle are that wait: a tap
+// (a finger down, or the left mouse button) ends it early, no input lets it
+// run its 1.5 s.
+TEST_F(ResultSceneOnItsOwn, ATapEndsTheAnnouncersWaitEarly) {
+  enum class Press { None, Finger, Mouse };
+  for (const Press press : {Press::None, Press::Finger, Press::Mouse}) {
+    SCOPED_TRACE(press == Press::None ? "no input" : press == Press::Finger ? "finger" : "mouse");
+    UserDatas::ActorData& actor = *UserData::Actor();
+    for (const bool partner : {false, true}) {
+      UserDatas::ActorStatus& status = partner ? *actor.PartnerStatus() : *actor.MainStatus();
+      const ID::ActorID id = partner ? actor.PartnerID : actor.MainID;
+      status.Level = ActorLevelRules::LevelCap(id);
+      status.TotalExp = id.ExpTable()->GetTotalExp(status.Level);
+      status.Save();
+    }
+    ASSERT_TRUE(OpenScene(Flow::Result));
+    ResultSequence* sequence = ResultSequence::Ins();
+    ASSERT_TRUE(sequence);
+    ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Display; }, 60 * 10));
+    Step(10);
+    ASSERT_EQ(sequence->State(), State::Display);
+    // Away from the buttons, which are not up yet anyway.
+    const engine::Vector2 empty{kWidth / 2.0f, kHeight - 200.0f};
+    if (press == Press::Finger) Input().Down(0, empty).Wait().Up(0, empty);
+    if (press == Press::Mouse) Input().MouseMove(empty).Wait().MouseButton(0, true).Wait().MouseButton(0, false);
+    int frames = 0;
+    while (sequence->State() == State::Display && frames < 200) {
+      Step();
+      ++frames;
+    }
+    EXPECT_EQ(sequence->State(), State::DispIdle);
+    if (press == Press::None)
+      EXPECT_GE(frames + 10, 85) << "the whole 1.5 s";
+    else
+      EXPECT_LE(frames, 5) << "ended by the tap";
+    TapControl(sequence->OkButton.Get());
+    ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect &&
+                                      LoadingManager::Ins()->IsDone(); }, 600));
+  }
+}
+
 // A hand-over laid out by hand: the panel's texts for a play below the best,
 // four grades in three rows, and the bonus lines with an ordeal's share.
 TEST_F(ResultSceneOnItsOwn, AHandOverBelowTheBestShowsTheDifferenceAndEveryLine) {

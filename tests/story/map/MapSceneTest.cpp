@@ -301,11 +301,50 @@ TEST_F(MapOrdeal, AcceptingTheOrdealLeavesForSongSelectWithIt) {
   EXPECT_EQ(Saved(ID::MapID::Main_01, 1), ID::StepStateID::OnEvent) << "saved when offered";
   ::OrdealDialog* offer = MapManager::Ins()->OrdealDialog.Get();
   EXPECT_EQ(offer->RequestText->GetText(), "ゲージ <color=#E26719><size=120%>2本</size></color> 以上でクリア！");
+  // A copy of the scene's template, with its own parts; the template stays as it was.
+  ::OrdealDialog* original = MapManager::Ins()->OrdealDialogOriginal.Get();
+  ASSERT_NE(offer, original);
+  EXPECT_FALSE(original->gameObject()->ActiveSelf());
+  EXPECT_NE(original->RequestText->GetText(), offer->RequestText->GetText());
+  for (const engine::Component* part :
+       std::vector<const engine::Component*>{offer->RequestText.Get(), offer->Text.Get(), offer->Image.Get(),
+                                             offer->OkButton.Get(), offer->NoButton.Get()}) {
+    ASSERT_TRUE(part);
+    bool inCopy = false;
+    for (const engine::Transform* t = part->transform(); t && !inCopy; t = t->Parent())
+      inCopy = t->gameObject() == offer->gameObject();
+    EXPECT_TRUE(inCopy) << part->gameObject()->Name();
+  }
   Step(60);
   SaveScreenshot("map-main01-ordeal-offer");
   TapControl(offer->OkButton.Get());
   ASSERT_TRUE(StepUntil([] { return SequenceManager::Ins()->State() == Flow::SongSelect; }, 600));
   EXPECT_EQ(SceneResources::Ins()->OrdealID, ID::OrdealID::Main01_Song01);
+}
+
+TEST_F(MapOrdeal, ADeclinedOrdealIsOfferedAgainOnTheSameDialog) {
+  OpenBeforeOrdeal();
+  ArriveAtOrdeal();
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->OrdealDialog && MapManager::Ins()->OrdealDialog->IsDisplay(); }, 300));
+  engine::Ptr<::OrdealDialog> first(MapManager::Ins()->OrdealDialog.Get());
+  Step(40);
+  TapControl(first->NoButton.Get());
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
+  EXPECT_EQ(Saved(ID::MapID::Main_01, 1), ID::StepStateID::OnEvent) << "the step stays offered";
+  ASSERT_TRUE(StepUntil([&] { return !first->gameObject()->ActiveSelf(); }, 120));
+
+  // Touching the step again repeats the event, on the same dialog.
+  Step(20);
+  TapControl(StepAt(1)->StepButton.Get());
+  for (int i = 0; i < 80 && !(MapManager::Ins()->OrdealDialog && MapManager::Ins()->OrdealDialog->IsDisplay()); ++i) {
+    if (auto* conv = MapManager::Ins()->ConversationDialog.Get();
+        conv && conv->State() == Conversation::ConversationDialog::eState::Display)
+      TapControl(conv->ProgressButton.Get());
+    Step(10);
+  }
+  ASSERT_TRUE(MapManager::Ins()->OrdealDialog && MapManager::Ins()->OrdealDialog->IsDisplay());
+  EXPECT_EQ(MapManager::Ins()->OrdealDialog.Get(), first.Get());
+  EXPECT_EQ(MapManager::Ins()->EventState, MapManager::eEventState::OrdealDialog);
 }
 
 TEST_F(MapOrdeal, TheSkipForPointsLowersTheBalanceAndRunsTheAfterPart) {

@@ -1,7 +1,8 @@
 // The world select as home and the header open it from the built content:
 // the unlocked worlds' banners, a choice leaving home for the map with the
 // world, the close button and the back key keeping home, a banner touched
-// during the in animation doing nothing, and the song-select list.
+// during the in animation doing nothing, the to-be-continued banner once the
+// second world is complete, and the song-select list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "flow/cache/AssetsCache.h"
 #include "flow/dialog/DialogManager.h"
+#include "flow/dialog/OkDialog.h"
 #include "flow/scene/SceneResources.h"
 #include "framework/ui/AnimButton.h"
 #include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/ids/CommonDialogID.h"
+#include "masterdata/ids/EventID.h"
+#include "masterdata/ids/EventStateID.h"
+#include "masterdata/ids/StepConditionID.h"
+#include "save/progress/EventStatusFiles.h"
 #include "save/unlock/UnlockData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/common/HeaderObject.h"
@@ -141,6 +147,46 @@ TEST_F(WorldSelectFromHome, TheBackKeyWhileLoadingCloses) {
   EXPECT_EQ(dialog->ExitCodeEnum(), WorldSelectDialog::eExitCode::Back);
   ASSERT_TRUE(StepUntil([&] { return !held; }, 300));
   EXPECT_EQ(home->State(), HomeSequence::eState::Display);
+}
+
+// The second world's last event achieved (as the map saves it): one more
+// banner after the worlds, whose press tells the story ends here for now and
+// leaves the world select open behind the message.
+TEST_F(WorldSelectFromHome, ACompleteSecondWorldAddsTheToBeContinuedBanner) {
+  const ID::EventID last = ID::EventID::Main02_Song05;
+  ASSERT_FALSE(ID::StepConditionID::World2_Comp.IsPassable());
+  UserDatas::EventStatusFiles::Ins().Load(last, true)->UpdateID(last, ID::EventStateID::Achieved, false);
+  ASSERT_TRUE(ID::StepConditionID::World2_Comp.IsPassable());
+
+  HomeSequence* home = Home();
+  ASSERT_TRUE(home);
+  WorldSelectDialog* dialog = OpenFrom(home);
+  ASSERT_TRUE(dialog);
+  const std::vector<ID::MapID> main = Unlocked(false);
+  EXPECT_EQ(dialog->MainStoryList, main) << "the banner is no world of the list";
+  const std::vector<WorldSelectBanner*> banners = Banners(dialog->MainSlider.Get());
+  ASSERT_EQ(banners.size(), main.size() + 1);
+  WorldSelectBanner* more = banners.back();
+  ASSERT_TRUE(dialog->ToBeContinueSprite);
+  EXPECT_EQ(more->Button->ActiveImage->GetSprite(), dialog->ToBeContinueSprite);
+  // A finger drags the list up to show its end.
+  Input().Down(0, {370, 250}).Wait().Move(0, {370, 350}).Wait().Move(0, {370, 450}).Wait().Up(0, {370, 450});
+  Step(60);
+  SaveScreenshot("home-world-select-to-be-continued");
+
+  TapControl(more->Button.Get());
+  ASSERT_TRUE(StepUntil([] { return DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 120));
+  auto* ok = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+  ASSERT_TRUE(ok && ok->Text);
+  EXPECT_EQ(ok->Text->GetText(), WorldSelectDialog::kToBeContinuedText);
+  EXPECT_EQ(dialog->ExitCodeEnum(), WorldSelectDialog::eExitCode::None) << "no world chosen";
+  Step(40);
+  SaveScreenshot("home-world-select-to-be-continued-message");
+  TapControl(ok->OkButton.Get());
+  ASSERT_TRUE(StepUntil([] { return !DialogManager::Ins()->ExistDialog(typeid(OkDialog)); }, 300));
+  EXPECT_EQ(dialog->State(), S::Display) << "the world select stays open";
+  EXPECT_EQ(home->WorldSelectDialog(), dialog);
+  EXPECT_EQ(home->ExitCode, HomeSequence::eExitCode::None);
 }
 
 TEST_F(WorldSelectFromHome, TheSongSelectListStartsWithAllWorldsWithoutMain00) {
