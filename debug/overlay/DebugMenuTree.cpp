@@ -4,6 +4,9 @@
 
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
+#include "debug/leftovers/DialogTest.h"
+#include "debug/leftovers/FontTestPanel.h"
+#include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/overlay/CheckMenu.h"
 #include "debug/save/DeleteSaveFilesWindow.h"
 #include "debug/save/ManipulateTP.h"
@@ -48,6 +51,15 @@ engine::GameObject* WokenOnOpen(engine::Transform& parent, const char* name, eng
   return object;
 }
 
+// A tool that is no window: it wakes and acts while its object is shown.
+template <class TTool>
+engine::GameObject* WokenTool(engine::Transform& parent, const char* name) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  object->SetActive(false);
+  object->AddComponent<TTool>();
+  return object;
+}
+
 DebugMenuInfo::Item WindowItem(std::string name, engine::GameObject* window) {
   DebugMenuInfo::Item item;
   item.Name = std::move(name);
@@ -81,4 +93,8 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
       SubMenu("Windows", {WindowItem("Example", HiddenWindow<ExampleWindow>(parent, "ExampleWindow", {560, 640})),
                           WindowItem("Widgets", HiddenWindow<DebugWidgetsWindow>(parent, "WidgetsWindow", {560, 400}))}));
   root.Items.push_back(CheckMenu::Build(parent));
+  root.Items.push_back(SubMenu(
+      "Leftovers", {WindowItem("TimeScale", WokenOnOpen<TimeScaleWindow>(parent, "TimeScale", {560, 400})),
+                    WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
+                    WindowItem("Fonts", FontTestPanel::Make(parent))}));
 }

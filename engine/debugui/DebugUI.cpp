@@ -127,7 +127,7 @@ DebugUI::DebugUI(Runtime& runtime) : runtime_(runtime) {
   std::memcpy(fontTexture_->MutablePixels().data(), pixels, static_cast<std::size_t>(width) * height * 4);
   ImGui::StyleColorsDark();
   render.AddDrawSource(this);
-  hook_ = runtime_.AddPhaseHook(FramePhase::InputPoll, [this] { BeginFrame(); });
+  hook_ = runtime_.AddPhaseHook(FramePhase::InputPoll, [this] { EnsureFrame(); });
 }
 
 DebugUI::~DebugUI() {
@@ -167,6 +167,14 @@ void DebugUI::RemoveWindow(int id) {
 }
 
 bool DebugUI::WantsPointer() const { return context_ && ImGui::GetCurrentContext() == context_ && ImGui::GetIO().WantCaptureMouse; }
+bool DebugUI::WantsPress(int pointerId) const { return pointerId == followed_ && WantsPointer(); }
+
+void DebugUI::EnsureFrame() {
+  if (frameOpen_ && frameBegun_ == Time::FrameCount()) return;
+  BeginFrame();
+  frameBegun_ = Time::FrameCount();
+}
+
 bool DebugUI::WantsKeyboard() const {
   return context_ && ImGui::GetCurrentContext() == context_ && ImGui::GetIO().WantCaptureKeyboard;
 }
@@ -199,7 +207,9 @@ void DebugUI::FeedInput() {
   const InputSystem& input = runtime_.Service<InputSystem>();
   const float height = io.DisplaySize.y;
   // The mouse when there is one; else the first finger stands in for button 0.
+  followed_ = kNoPointer;
   if (input.MousePresent()) {
+    followed_ = -1;
     Vector2 p = input.MousePosition();
     io.MousePos = ImVec2(p.x, height - p.y);
     for (int b = 0; b < 3; ++b) io.MouseDown[b] = input.GetMouseButton(b) || input.GetMouseButtonDown(b);
@@ -212,7 +222,10 @@ void DebugUI::FeedInput() {
         finger = &t;
         break;
       }
-    if (finger) io.MousePos = ImVec2(finger->position.x, height - finger->position.y);
+    if (finger) {
+      followed_ = finger->fingerId;
+      io.MousePos = ImVec2(finger->position.x, height - finger->position.y);
+    }
     io.MouseDown[0] = finger && finger->phase != TouchPhase::Ended && finger->phase != TouchPhase::Canceled;
     io.MouseDown[1] = io.MouseDown[2] = false;
     if (!finger) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);

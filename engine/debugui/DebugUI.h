@@ -53,6 +53,14 @@ class DebugUI : public RuntimeService, public DrawSource {
   // windows, or typing); game input may leave them alone then.
   bool WantsPointer() const;
   bool WantsKeyboard() const;
+  // Whether a press of this game pointer (the mouse is -1, a finger its id)
+  // is the GUI's this frame: the GUI follows that pointer and wants it. The
+  // UI event system leaves such a press to the GUI until it is released.
+  bool WantsPress(int pointerId) const;
+
+  // Opens this frame's GUI frame when it is not open yet, so that game input
+  // polled earlier in the input-poll phase sees this frame's WantsPointer.
+  void EnsureFrame();
 
   // The changed flag of the tool widgets: set when one of them changes a
   // value, cleared at the start of every GUI frame.
@@ -92,6 +100,10 @@ class DebugUI : public RuntimeService, public DrawSource {
   bool frameOpen_ = false;
   bool changed_ = false;
   bool secondaryTaken_ = false;
+  int frameBegun_ = -1;
+  // The pointer the GUI follows: -1 the mouse, a finger's id, or none.
+  static constexpr int kNoPointer = -1000;
+  int followed_ = kNoPointer;
   int nextWindow_ = 1;
   std::vector<std::pair<int, std::pair<std::string, std::function<void()>>>> windows_;
   std::vector<Batch> batches_;

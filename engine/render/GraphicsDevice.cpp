@@ -73,6 +73,11 @@ struct GraphicsDevice::Impl {
   // The frame's stencil, one byte a pixel (rows top to bottom); only the
   // off-screen surface, whose pixels the device can reach, keeps one.
   std::vector<std::uint8_t> stencil;
+  bool stencilZero = true;  // nothing written to it since it was last zeroed
+  // Off-screen, a fill of the whole surface not yet written: a later one
+  // over the whole surface replaces it, so a camera clearing the frame right
+  // after the device's own clear costs one fill, not two.
+  std::optional<Color32> pendingFill;
   std::vector<std::uint32_t> saved;
   std::vector<std::uint8_t> passed;
   std::vector<std::uint8_t> covered;
@@ -105,6 +110,8 @@ struct GraphicsDevice::Impl {
     width = surface->w;
     height = surface->h;
     stencil.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    stencilZero = true;
+    pendingFill.reset();
     white = nullptr;
     // Textures of the old renderer are gone; a new serial makes them upload again.
     *alive = false;
@@ -159,6 +166,31 @@ struct GraphicsDevice::Impl {
   }
 
   bool HasStencil() const { return surface != nullptr; }
+
+  // Writes the pending fill, if any, before anything else reads or draws.
+  void WritePendingFill() {
+    if (!pendingFill || !surface) return;
+    const Color32 c = *pendingFill;
+    pendingFill.reset();
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+  }
+  // Off-screen a fill of the whole surface waits (what SDL has queued
+  // lands first); any other fill is SDL's, after the waiting one.
+  void Fill(const SDL_FRect& r, Color32 c) {
+    auto whole = [](float f) { return f == std::floor(f); };
+    const bool all = r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(width) &&
+                     r.y + r.h >= static_cast<float>(height) && whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h);
+    if (surface && all) {
+      SDL_RenderFlush(renderer);
+      pendingFill = c;
+      return;
+    }
+    WritePendingFill();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &r);
+  }
 
   static const Texture* TextureOf(const engine::DrawItem& item) {
     bool textured = item.texture && item.texture->Width() > 0 && item.texture->Height() > 0;
@@ -312,6 +344,7 @@ struct GraphicsDevice::Impl {
       // Where the test failed the frame keeps what it had.
       Restore(b, &passed);
     }
+    if (writes) stencilZero = false;
     if (writes)
       for (int y = 0; y < b.h; ++y)
         for (int x = 0; x < b.w; ++x) {
@@ -394,22 +427,24 @@ void GraphicsDevice::SetBatching(bool on) { impl_->batching = on; }
 const DrawStats& GraphicsDevice::Stats() const { return impl_->stats; }
 
 void GraphicsDevice::Clear(Color color) {
-  impl_->stats = {};
-  std::fill(impl_->stencil.begin(), impl_->stencil.end(), std::uint8_t{0});
+  Impl& d = *impl_;
+  d.stats = {};
+  if (!d.stencilZero) std::fill(d.stencil.begin(), d.stencil.end(), std::uint8_t{0});
+  d.stencilZero = true;
   Color32 c = ToColor32(color);
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(impl_->renderer);
+  if (d.surface) {
+    d.Fill(SDL_FRect{0, 0, static_cast<float>(d.width), static_cast<float>(d.height)}, c);
+    return;
+  }
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(d.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(d.renderer);
 }
 
 void GraphicsDevice::FillRect(const Rect& r, Color color) {
-  Color32 c = ToColor32(color);
-  SDL_RenderSetClipRect(impl_->renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-  SDL_FRect fr{r.x, static_cast<float>(impl_->height) - (r.y + r.height), r.width, r.height};
-  SDL_RenderFillRectF(impl_->renderer, &fr);
+  impl_->Fill(SDL_FRect{r.x, static_cast<float>(impl_->height) - (r.y + r.height), r.width, r.height},
+              ToColor32(color));
 }
 
 namespace {
@@ -437,7 +472,10 @@ void GraphicsDevice::Submit(const DrawList& list) {
   const bool hasStencil = d.HasStencil();
   // Off-screen the items go straight into the surface: what SDL has queued
   // (the clears) lands first.
-  if (hasStencil) SDL_RenderFlush(r);
+  if (hasStencil) {
+    SDL_RenderFlush(r);
+    d.WritePendingFill();
+  }
   const float h = static_cast<float>(d.height);
   std::optional<SDL_Rect> currentClip;
   bool clipKnown = false;
@@ -504,6 +542,7 @@ bool GraphicsDevice::HasStencil() const { return impl_->HasStencil(); }
 bool GraphicsDevice::ReadPixels(Texture& out) {
   if (!impl_->renderer) return false;
   SDL_RenderFlush(impl_->renderer);
+  impl_->WritePendingFill();
   out.Resize(impl_->width, impl_->height);
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.MutablePixels().data(),
@@ -517,8 +556,10 @@ bool GraphicsDevice::ReadPixels(Texture& out) {
 void GraphicsDevice::Present() {
   if (impl_->window)
     SDL_RenderPresent(impl_->renderer);
-  else
+  else {
     SDL_RenderFlush(impl_->renderer);
+    impl_->WritePendingFill();
+  }
 }
 
 }  // namespace engine

@@ -252,6 +252,16 @@ void AlphaBilinearSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std
   }
 }
 
+// Weights of four pixels at once: the byte below the point of each of four
+// 16.16 coordinates, as 16-bit lanes [w0 x4, w1 x4] and [w2 x4, w3 x4].
+TW_PIXEL_INLINE void Weights(__m128i coords, __m128i& w01, __m128i& w23) {
+  __m128i w = _mm_and_si128(_mm_srli_epi32(coords, 8), _mm_set1_epi32(255));
+  w = _mm_packs_epi32(w, w);
+  w = _mm_unpacklo_epi16(w, w);
+  w01 = _mm_unpacklo_epi32(w, w);
+  w23 = _mm_unpackhi_epi32(w, w);
+}
+
 // Four source pixels (two in each register, a channel in each 16-bit lane)
 // blended over the frame as Put<Alpha> does: copied where all four are
 // solid, skipped where all are empty. The mix needs no branch for either
@@ -279,6 +289,65 @@ TW_PIXEL_INLINE void BlendFour(std::uint32_t* out, __m128i low, __m128i high) {
   const __m128i mixed = _mm_packus_epi16(blendTwo(low, _mm_unpacklo_epi8(dst, zero)),
                                          blendTwo(high, _mm_unpackhi_epi8(dst, zero)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), mixed);
+}
+
+// Two pixels' bilinear samples, a pixel in each half: down the column, then
+// across, as AlphaBilinearSpan mixes them. wy and wx hold the two pixels'
+// weights a half each.
+TW_PIXEL_INLINE __m128i TwoSamples(const std::uint8_t* p0, const std::uint8_t* p1, std::size_t stride, __m128i wy,
+                                   __m128i wx) {
+  const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+  const __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
+  const __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + stride)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1 + stride)));
+  const __m128i iwy = _mm_sub_epi16(k256, wy), iwx = _mm_sub_epi16(k256, wx);
+  auto column = [&](__m128i t, __m128i b, __m128i w, __m128i iw) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, iw), _mm_mullo_epi16(b, w)), 8);
+  };
+  const __m128i c0 = column(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero),
+                            _mm_unpacklo_epi64(wy, wy), _mm_unpacklo_epi64(iwy, iwy));
+  const __m128i c1 = column(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero),
+                            _mm_unpackhi_epi64(wy, wy), _mm_unpackhi_epi64(iwy, iwy));
+  // 256 - wx for the left texel's lanes, wx for the right one's.
+  const __m128i a0 = _mm_mullo_epi16(c0, _mm_unpacklo_epi64(iwx, wx));
+  const __m128i a1 = _mm_mullo_epi16(c1, _mm_unpackhi_epi64(iwx, wx));
+  return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a0, a1), _mm_unpackhi_epi64(a0, a1)), 8);
+}
+
+// Any bilinear span inside the texture (rotated, in perspective across
+// rows), four pixels at a time: the same samples as AlphaBilinearSpan, their
+// weights worked out four at once and the four blended together.
+void AlphaBilinearQuadSpan(std::uint32_t* row, int lo, int hi, const Shading& s, std::int32_t u, std::int32_t v,
+                           std::int32_t du, std::int32_t dv) {
+  const std::size_t stride = static_cast<std::size_t>(s.sampler.width) * 4;
+  const bool white = s.color == Color32{255, 255, 255, 255};
+  const __m128i tint = _mm_set_epi16(s.color.a, s.color.b, s.color.g, s.color.r, s.color.a, s.color.b, s.color.g,
+                                     s.color.r);
+  __m128i us = _mm_set_epi32(u + 3 * du, u + 2 * du, u + du, u);
+  __m128i vs = _mm_set_epi32(v + 3 * dv, v + 2 * dv, v + dv, v);
+  const __m128i du4 = _mm_set1_epi32(4 * du), dv4 = _mm_set1_epi32(4 * dv);
+  auto texel = [&](std::int32_t tu, std::int32_t tv) {
+    return s.sampler.pixels + static_cast<std::size_t>(tv >> 16) * stride + static_cast<std::size_t>(tu >> 16) * 4;
+  };
+  int x = lo;
+  for (; x + 3 <= hi; x += 4) {
+    __m128i wx01, wx23, wy01, wy23;
+    Weights(us, wx01, wx23);
+    Weights(vs, wy01, wy23);
+    __m128i src01 = TwoSamples(texel(u, v), texel(u + du, v + dv), stride, wy01, wx01);
+    __m128i src23 = TwoSamples(texel(u + 2 * du, v + 2 * dv), texel(u + 3 * du, v + 3 * dv), stride, wy23, wx23);
+    if (!white) {
+      src01 = Div255(_mm_mullo_epi16(src01, tint));
+      src23 = Div255(_mm_mullo_epi16(src23, tint));
+    }
+    BlendFour(row + x, src01, src23);
+    u += 4 * du;
+    v += 4 * dv;
+    us = _mm_add_epi32(us, du4);
+    vs = _mm_add_epi32(vs, dv4);
+  }
+  if (x <= hi) AlphaBilinearSpan(row, x, hi, s, u, v, du, dv);
 }
 
 // The texels this thread's row spans mix down the column, four 16-bit
@@ -331,21 +400,27 @@ void AlphaBilinearRowSpan(std::uint32_t* row, int lo, int hi, const Shading& s, 
   const __m128i tint = _mm_set_epi16(s.color.a, s.color.b, s.color.g, s.color.r, s.color.a, s.color.b, s.color.g,
                                      s.color.r);
   const std::uint16_t* base = columns.data() - static_cast<std::ptrdiff_t>(first) * 4;
-  // One pixel's texel pair weighted across: 256 - wx for the left texel's
-  // lanes, wx for the right one's; the sum lands in the low four lanes.
-  auto across = [&](std::int32_t at) {
-    const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + static_cast<std::ptrdiff_t>(at >> 16) * 4));
-    const short w = static_cast<short>((at >> 8) & 255), iw = static_cast<short>(256 - w);
-    const __m128i mixed = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, iw, iw, iw, iw));
-    return _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
-  };
-  auto two = [&](std::int32_t at) {
-    __m128i src = _mm_srli_epi16(_mm_unpacklo_epi64(across(at), across(at + du)), 8);
+  // Two pixels' texel pairs weighted across (256 - wx for the left texel's
+  // lanes, wx for the right one's) and summed, a pixel in each half.
+  auto two = [&](std::int32_t at0, std::int32_t at1, __m128i wx) {
+    const __m128i iwx = _mm_sub_epi16(_mm_set1_epi16(256), wx);
+    auto pair = [&](std::int32_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + static_cast<std::ptrdiff_t>(at >> 16) * 4));
+    };
+    const __m128i a0 = _mm_mullo_epi16(pair(at0), _mm_unpacklo_epi64(iwx, wx));
+    const __m128i a1 = _mm_mullo_epi16(pair(at1), _mm_unpackhi_epi64(iwx, wx));
+    __m128i src = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a0, a1), _mm_unpackhi_epi64(a0, a1)), 8);
     if (!white) src = Div255(_mm_mullo_epi16(src, tint));
     return src;
   };
+  __m128i us = _mm_set_epi32(u + 3 * du, u + 2 * du, u + du, u);
+  const __m128i du4 = _mm_set1_epi32(4 * du);
   int x = lo;
-  for (; x + 3 <= hi; x += 4, u += 4 * du) BlendFour(row + x, two(u), two(u + 2 * du));
+  for (; x + 3 <= hi; x += 4, u += 4 * du, us = _mm_add_epi32(us, du4)) {
+    __m128i wx01, wx23;
+    Weights(us, wx01, wx23);
+    BlendFour(row + x, two(u, u + du, wx01), two(u + 2 * du, u + 3 * du, wx23));
+  }
   if (x <= hi) AlphaBilinearSpan(row, x, hi, s, u, v, du, 0);
 }
 
@@ -453,7 +528,7 @@ void Span(std::uint32_t* row, int y, int lo, int hi, const Shading& s) {
       if (dv == 0 && b - a >= 7 && std::abs(du) <= 2 * 65536)
         AlphaBilinearRowSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du);
       else
-        AlphaBilinearSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
+        AlphaBilinearQuadSpan(row, a, b, s, at(a, u, du), at(a, v, dv), du, dv);
     }
     else if (kBlend == BlendMode::Alpha && kUniform && s.unit && s.color == Color32{255, 255, 255, 255})
       UnitAlphaSpan(row, a, b, s.sampler.Texel(at(a, u, du) >> 16, at(a, v, dv) >> 16));

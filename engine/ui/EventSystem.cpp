@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/debugui/DebugUI.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -143,6 +144,8 @@ void EventSystem::Process() {
   UISystem* ui = UISystem::Find();
   if (!ui || !sendEvents) return;
   ui->Refresh();
+  // The GUI's frame opens first, so that what it takes is known for this frame's pointers.
+  if (DebugUI* gui = DebugUI::Find()) gui->EnsureFrame();
   InputSystem& in = runtime_.Service<InputSystem>();
   std::vector<Touch> touches = in.Touches();
   for (const Touch& t : touches)
@@ -157,6 +160,7 @@ void EventSystem::Process() {
 void EventSystem::ProcessTouch(const Touch& t) {
   bool pressed = t.phase == TouchPhase::Began;
   bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  if (IsGuiPress(t.fingerId, pressed, released)) return;
   bool fresh = pointers_.find(t.fingerId) == pointers_.end();
   PointerEventData& data = Data(t.fingerId);
   if (fresh) {
@@ -195,13 +199,26 @@ void EventSystem::ProcessMouse() {
   data.scrollDelta = in.MouseScrollDelta();
   RaycastAll(data, hits_);
   data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
-  ProcessPress(data, in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false);
+  bool pressed = in.GetMouseButtonDown(0), released = in.GetMouseButtonUp(0);
+  // The pointer still moves over the UI; only the GUI's press is kept from it.
+  if (IsGuiPress(-1, pressed, released)) pressed = released = false;
+  ProcessPress(data, pressed, released, false);
   ProcessMove(data);
   ProcessDrag(data);
   if (data.IsScrolling()) {
     GameObject* handler = ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(handler, data, &IScrollHandler::OnScroll);
   }
+}
+
+bool EventSystem::IsGuiPress(int pointerId, bool pressed, bool released) {
+  if (pressed) {
+    DebugUI* gui = DebugUI::Find();
+    if (gui && gui->WantsPress(pointerId)) guiPresses_.insert(pointerId);
+  }
+  if (!guiPresses_.count(pointerId)) return false;
+  if (released) guiPresses_.erase(pointerId);
+  return true;
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {

@@ -8,9 +8,11 @@
 // Pointers: every touch of a finger id >= 0, and the mouse as pointer -1
 // (its left button presses; the touch stand-in of the mouse, finger -1, is
 // left out so a mouse press is not seen twice). The mouse takes part once it
-// has moved or pressed.
+// has moved or pressed. A press that the debug GUI takes (over one of its
+// windows) is the GUI's until released: the UI sees neither end of it.
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Ptr.h"
@@ -57,6 +59,8 @@ class EventSystem : public RuntimeService {
   void ProcessDrag(PointerEventData& data);
   void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
   void DeselectIfSelectionChanged(GameObject* currentOverGo);
+  // Whether this frame's state of the pointer belongs to the debug GUI.
+  bool IsGuiPress(int pointerId, bool pressed, bool released);
 
   Runtime& runtime_;
   int hook_ = 0;
@@ -72,6 +76,7 @@ class EventSystem : public RuntimeService {
   Ptr<GameObject> selected_;
   bool selecting_ = false;
   std::vector<RaycastResult> hits_;
+  std::set<int> guiPresses_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class Option_AudioMuteSettings : public engine::Behaviour {
   engine::Ptr<engine::Toggle> FxMuteToggle;
   engine::Ptr<engine::GameObject> BluetoothCover;
 
-  // The toggles from the record, then their handlers (once).
+  // The toggles from the record (at every call), then their handlers (once).
   void Initialize();
   // The cover and what can be touched, from the output kind and the mutes.
   void UpdateView();

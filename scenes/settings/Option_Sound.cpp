@@ -79,7 +79,11 @@ void Option_Sound::Refresh() {
   if (VoiceVolumeSlider) VoiceVolumeSlider->SetMaxValue(range);
   SetNoteFxVolume(static_cast<int>(config->Game.FxVolume * range));
   SetVoiceVolume(static_cast<int>(config->Game.VoiceVolume * range));
-  if (AudioMuteSettings) AudioMuteSettings->UpdateView();
+  if (AudioMuteSettings) {
+    // The timing page's mute block writes the same flags: show them as they are now.
+    AudioMuteSettings->Initialize();
+    AudioMuteSettings->UpdateView();
+  }
   engine::Ptr<Option_Sound> self(this);
   if (VoiceVolumeSlider) {
     VoiceVolumeSlider->onValueChanged.RemoveAllListeners();

@@ -89,6 +89,8 @@ void Option_Timing::Awake() {
 void Option_Timing::OnEnable() {
   StateMonoBehavior<eState>::OnEnable();
   if (!awoken_) return;
+  // The Sound tab's mute block writes the same flags: show them as they are now.
+  if (AudioMuteSettings) AudioMuteSettings->Initialize();
   GoNext(eState::In);
   const bool audible = IsTapNoteFxEnabled();
   Timing_Default* listening = DefaultObject.Get();

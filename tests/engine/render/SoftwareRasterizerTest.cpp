@@ -276,6 +276,8 @@ TEST(SoftwareRasterizer, AFrameOfEverySpanKindKeepsItsPixels) {
   // Rotated, and texel for pixel (a blit).
   sc.Corners({600.0f, 300.0f, 700.0f, 330.0f, 670.0f, 430.0f, 570.0f, 400.0f}, white);
   sc.Draw(r, &sc.glow, BlendMode::Alpha);
+  sc.Corners({820.0f, 250.0f, 990.0f, 300.0f, 950.0f, 420.0f, 780.0f, 370.0f}, {200, 255, 120, 180});
+  sc.Draw(r, &sc.lane, BlendMode::Alpha);
   sc.Corners({50.25f, 30.5f, 82.25f, 30.5f, 82.25f, 62.5f, 50.25f, 62.5f}, white);
   sc.Draw(r, &sc.glow, BlendMode::Alpha);
   sc.Corners({120.0f, 30.0f, 184.0f, 30.0f, 184.0f, 94.0f, 120.0f, 94.0f}, {90, 255, 255, 255});
@@ -290,7 +292,7 @@ TEST(SoftwareRasterizer, AFrameOfEverySpanKindKeepsItsPixels) {
   sc.v[2].color = {0, 0, 255, 0};
   sc.Draw(r, &sc.lane, BlendMode::Alpha);
   sc.Draw(r, nullptr, BlendMode::Additive);
-  EXPECT_EQ(Fnv(f.pixels), 15822851896482437636u);
+  EXPECT_EQ(Fnv(f.pixels), 6882403920558137871u);
 }
 
 }  // namespace

@@ -262,6 +262,36 @@ TEST_F(OptionTimingTest, TouchesOnTheTappingLaneFillTheSlotsOnePerFrame) {
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
+TEST_F(OptionTimingTest, TheTwoMuteBlocksShowTheFlagsTheOtherOneChanged) {
+  // The Sound tab first, so that both blocks exist before either changes a flag.
+  dialog = OpenFromHeader();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  ASSERT_TRUE(ToTab(dialog, 0, S::Play));
+  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
+  Option_Timing* page = Page<Option_Timing>(dialog, OptionDialog::eLayer::Timing);
+  ASSERT_TRUE(Settles(page, T::Default));
+  Tap(page->AudioMuteSettings->TapFxMuteToggle.Get());
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  Option::Option_AudioMuteSettings* soundMutes =
+      Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound)->AudioMuteSettings.Get();
+  EXPECT_TRUE(soundMutes->TapFxMuteToggle->IsOn()) << "muted on the timing page";
+  // One touch on the Sound tab un-mutes, and the timing page shows it.
+  Tap(soundMutes->TapFxMuteToggle.Get());
+  EXPECT_FALSE(Live()->Game.IsTapNoteFxMute);
+  ASSERT_TRUE(ToTab(dialog, 0, S::Play));
+  Tap(Page<Option::Option_Play>(dialog, OptionDialog::eLayer::Play)->TimingDetailButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Timing); }));
+  ASSERT_TRUE(Settles(page, T::Default));
+  EXPECT_FALSE(page->AudioMuteSettings->TapFxMuteToggle->IsOn());
+  Tap(page->AudioMuteSettings->TapFxMuteToggle.Get());
+  EXPECT_TRUE(Live()->Game.IsTapNoteFxMute) << "one touch mutes again";
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  ASSERT_TRUE(CloseAndWait(dialog));
+}
+
 // The result slots: the error in ms with swapped colours, the grade with its side.
 TEST_F(OptionTimingTest, TapsFillTheResultSlotsInTurnWithTheirErrorAndGrade) {
   Live()->Game.IsNoteFxMute = true;
