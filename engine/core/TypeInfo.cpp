@@ -159,4 +159,26 @@ std::string DemangledName(const std::type_info& type) {
   return name;
 }
 
+namespace detail {
+
+AccessorReadContext::AccessorReadContext(SerializeContext& outer, std::function<void()> commit)
+    : outer_(outer), commit_(std::move(commit)) {
+  source = outer.source;
+  fields = outer.fields;
+}
+
+void AccessorReadContext::DeferReference(const std::string& path, const TypeInfo& type,
+                                         std::function<void(Object*)> assign) {
+  outer_.DeferReference(path, type, [assign = std::move(assign), commit = commit_](Object* o) {
+    if (assign) assign(o);
+    if (commit) commit();
+  });
+}
+
+std::shared_ptr<Asset> AccessorReadContext::LoadAsset(const std::string& address, const TypeInfo& type) {
+  return outer_.LoadAsset(address, type);
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -108,6 +108,22 @@ class TypeRegistry {
   static std::vector<const TypeInfo*> Subclasses(const TypeInfo& info);
 };
 
+namespace detail {
+// The context of a value read through an accessor: passes everything to the
+// outer context, and runs commit after each reference deferred into the value
+// has been assigned, so that the setter gets it.
+class AccessorReadContext final : public SerializeContext {
+ public:
+  AccessorReadContext(SerializeContext& outer, std::function<void()> commit);
+  void DeferReference(const std::string& path, const TypeInfo& type, std::function<void(Object*)> assign) override;
+  std::shared_ptr<Asset> LoadAsset(const std::string& address, const TypeInfo& type) override;
+
+ private:
+  SerializeContext& outer_;
+  std::function<void()> commit_;
+};
+}  // namespace detail
+
 template <class C>
 class TypeBuilder {
  public:
@@ -183,15 +199,20 @@ class TypeBuilder {
     return Field(std::move(name), static_cast<M C::*>(member));
   }
   // A serialised value read and written through accessors (read only when write is absent).
+  // The value is read into a holder that outlives the read: a reference in it
+  // is assigned later (once the whole tree is built), and is then handed to
+  // the setter again.
   template <class V>
   TypeBuilder& Field(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
     FieldInfo fi;
     fi.name = std::move(name);
     fi.read = [get, set](Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
       using engine::ReadJson;
-      V v = get(static_cast<const C&>(o));
-      ReadJson(j, v, ctx);
-      set(static_cast<C&>(o), std::move(v));
+      C* target = &static_cast<C&>(o);
+      auto held = std::make_shared<V>(get(*target));
+      detail::AccessorReadContext inner(ctx, [target, held, set] { set(*target, *held); });
+      ReadJson(j, *held, inner);
+      set(*target, *held);
     };
     fi.write = [get](const Reflectable& o, nlohmann::json& j) {
       using engine::WriteJson;
