@@ -112,12 +112,7 @@ void Option_Play::Awake() {
     };
     if (Config()) LaneTextIncrementer->SetValue(PositionOf(LaneTextSkinList, Config()->Graphic.LaneSkinID));
   }
-  if (TimingIncrementer) {
-    TimingIncrementer->Range = ::Range{UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust};
-    TimingIncrementer->OnValueChanged = [self] {
-      if (self && self->TimingIncrementer) self->AudioAdjust(self->TimingIncrementer->Value);
-    };
-  }
+  TimingOffset::BindCounter(*this);
   if (SpeedIncrementer) {
     SpeedIncrementer->Range = ::Range{0, ID::ConfigNoteSpeedID::Count() - 1};
     SpeedIncrementer->OnValueChanged = [self] {

@@ -21,4 +21,8 @@ void TimingOffset::Set(int value, engine::Text* text) {
   if (text) text->SetText(ID::JudgeLimitID::GetDispFormat(config->Game.AudioAdjust(), false, true));
 }
 
+::Range TimingOffset::CounterRange() {
+  return ::Range{UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust};
+}
+
 }  // namespace Option

@@ -38,12 +38,7 @@ void Timing_Default::AudioAdjust(int value) { TimingOffset::Set(value, TimingVal
 
 void Timing_Default::Awake() {
   StateMonoBehavior<eState>::Awake();
-  if (!TimingIncrementer) return;
-  TimingIncrementer->Range = ::Range{UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust};
-  engine::Ptr<Timing_Default> self(this);
-  TimingIncrementer->OnValueChanged = [self] {
-    if (self && self->TimingIncrementer) self->AudioAdjust(self->TimingIncrementer->Value);
-  };
+  TimingOffset::BindCounter(*this);
 }
 
 engine::Routine Timing_Default::ExecuteIntro() {

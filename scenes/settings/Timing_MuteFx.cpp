@@ -51,11 +51,7 @@ void Timing_MuteFx::Awake() {
   if (Lane) Lane->OnTap += [self](float distance) {
       if (self) self->OnLaneTap(distance);
     };
-  if (!TimingIncrementer) return;
-  TimingIncrementer->Range = ::Range{UserDatas::ConfigData::MinAudioAdjust, UserDatas::ConfigData::MaxAudioAdjust};
-  TimingIncrementer->OnValueChanged = [self] {
-    if (self && self->TimingIncrementer) self->AudioAdjust(self->TimingIncrementer->Value);
-  };
+  TimingOffset::BindCounter(*this);
   RebuildCounterLayout();
 }
 
