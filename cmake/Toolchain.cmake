@@ -13,9 +13,13 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${tw_ccache})
 endif()
 
-# Asserts stay on in every build type.
-set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g")
-set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g")
+# Asserts stay on in every build type. Line tables are enough for stack
+# traces, sanitizer reports and stepping by line and cost a fifth less to
+# compile than full debug information; TW_DEBUG_INFO=-g gives gdb the
+# variables too.
+set(TW_DEBUG_INFO "-g1" CACHE STRING "Debug information of the optimised builds (-g1 line tables, -g full)")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 ${TW_DEBUG_INFO}")
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 ${TW_DEBUG_INFO}")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
@@ -49,10 +53,6 @@ if(NOT TW_SANITIZE AND NOT TW_FUZZ)
 endif()
 
 if(TW_SANITIZE)
-  # Line tables are all a sanitizer report needs; full debug info made every
-  # whole-archive test binary several hundred megabytes.
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1")
-  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -10,7 +10,7 @@ namespace {
 
 using json = nlohmann::json;
 
-void Require(bool ok, const std::string& what) {
+void Expect(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error(what);
 }
 
@@ -19,36 +19,36 @@ void Require(bool ok, const std::string& what) {
 bool ProjectConfig::Parse(std::string_view text, ProjectConfig& out, std::string& error) {
   try {
     json j = ParseJson(text);
-    Require(j.is_object(), "the configuration is not a JSON object");
+    Expect(j.is_object(), "the configuration is not a JSON object");
     ProjectConfig c;
     if (j.contains("categories")) {
       const json& list = j["categories"];
-      Require(list.is_array(), "\"categories\" is not a list");
+      Expect(list.is_array(), "\"categories\" is not a list");
       for (const json& e : list) {
-        Require(e.is_object() && e.contains("id") && e["id"].is_number_integer() && e.contains("name") &&
+        Expect(e.is_object() && e.contains("id") && e["id"].is_number_integer() && e.contains("name") &&
                     e["name"].is_string(),
                 "a category needs an integer \"id\" and a \"name\"");
         SoundCategoryInfo info;
         info.id = e["id"].get<int>();
         info.name = e["name"].get<std::string>();
         if (e.contains("volume")) {
-          Require(e["volume"].is_number(), "category " + info.name + ": \"volume\" is not a number");
+          Expect(e["volume"].is_number(), "category " + info.name + ": \"volume\" is not a number");
           info.volume = e["volume"].get<float>();
         }
         if (e.contains("mute")) {
-          Require(e["mute"].is_boolean(), "category " + info.name + ": \"mute\" is not true or false");
+          Expect(e["mute"].is_boolean(), "category " + info.name + ": \"mute\" is not true or false");
           info.mute = e["mute"].get<bool>();
         }
-        Require(c.SlotOf(info.id) < 0 && c.SlotOf(info.name) < 0, "category " + info.name + " is listed twice");
+        Expect(c.SlotOf(info.id) < 0 && c.SlotOf(info.name) < 0, "category " + info.name + " is listed twice");
         c.categories.push_back(std::move(info));
       }
-      Require(c.categories.size() <= static_cast<size_t>(SoundMixer::kCategorySlots), "too many categories");
+      Expect(c.categories.size() <= static_cast<size_t>(SoundMixer::kCategorySlots), "too many categories");
     }
     if (j.contains("controls")) {
       const json& list = j["controls"];
-      Require(list.is_array(), "\"controls\" is not a list");
+      Expect(list.is_array(), "\"controls\" is not a list");
       for (const json& e : list) {
-        Require(e.is_object() && e.contains("id") && e["id"].is_number_integer() && e.contains("name") &&
+        Expect(e.is_object() && e.contains("id") && e["id"].is_number_integer() && e.contains("name") &&
                     e["name"].is_string(),
                 "a control needs an integer \"id\" and a \"name\"");
         c.controls.push_back({e["id"].get<int>(), e["name"].get<std::string>()});

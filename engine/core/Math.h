@@ -48,4 +48,14 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// a to b at t; t is not clamped.
+constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+
+// The rect between a and b at t, corner by corner.
+constexpr Rect LerpRect(const Rect& a, const Rect& b, float t) {
+  const float xMin = LerpUnclamped(a.x, b.x, t), yMin = LerpUnclamped(a.y, b.y, t);
+  const float xMax = LerpUnclamped(a.xMax(), b.xMax(), t), yMax = LerpUnclamped(a.yMax(), b.yMax(), t);
+  return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
 }  // namespace engine

@@ -5,15 +5,8 @@
 
 #include "masterdata/difvalue/DifValueParse.h"
 
-namespace {
-std::vector<float> ParseAll(const std::vector<std::string>& args) {
-  std::vector<float> out;
-  for (const std::string& s : args) out.push_back(DifValue::detail::ParseFloat(s));
-  return out;
-}
-}  // namespace
-
-DifFloat::DifFloat(const std::vector<std::string>& args) : DifFloat(ParseAll(args)) {}
+DifFloat::DifFloat(const std::vector<std::string>& args)
+    : DifFloat(DifValue::detail::ParseEach(args, DifValue::detail::ParseFloat)) {}
 
 float DifFloat::Total() const {
   double sum = 0;

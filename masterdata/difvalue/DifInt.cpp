@@ -5,15 +5,8 @@
 
 #include "masterdata/difvalue/DifValueParse.h"
 
-namespace {
-std::vector<std::int32_t> ParseAll(const std::vector<std::string>& args) {
-  std::vector<std::int32_t> out;
-  for (const std::string& s : args) out.push_back(DifValue::detail::ParseInt(s));
-  return out;
-}
-}  // namespace
-
-DifInt::DifInt(const std::vector<std::string>& args) : DifInt(ParseAll(args)) {}
+DifInt::DifInt(const std::vector<std::string>& args)
+    : DifInt(DifValue::detail::ParseEach(args, DifValue::detail::ParseInt)) {}
 
 float DifInt::Total() const {
   std::int32_t sum = 0;

@@ -11,15 +11,8 @@
 
 namespace Rekkon {
 
-namespace {
-
-bool Drawing() { return engine::DebugUI::IsDrawing(); }
-
-void MarkChanged() {
-  if (engine::DebugUI* gui = engine::DebugUI::Find()) gui->SetChanged(true);
-}
-
-}  // namespace
+using detail::Drawing;
+using detail::MarkChanged;
 
 void GUILayoutUtil::FoldOut(bool& isOpen, std::string_view label, const std::function<void()>& act,
                             const std::function<void()>& labelAct) {

@@ -14,13 +14,16 @@
 
 namespace Rekkon {
 
-namespace {
+bool detail::Drawing() { return engine::DebugUI::IsDrawing(); }
 
-bool Drawing() { return engine::DebugUI::IsDrawing(); }
-
-void MarkChanged() {
+void detail::MarkChanged() {
   if (engine::DebugUI* gui = engine::DebugUI::Find()) gui->SetChanged(true);
 }
+
+using detail::Drawing;
+using detail::MarkChanged;
+
+namespace {
 
 // Undoes a GUI state change on the way out, also when act throws.
 struct Restore {

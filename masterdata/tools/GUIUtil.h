@@ -19,6 +19,13 @@ class Texture;
 
 namespace Rekkon {
 
+namespace detail {
+// Whether a GUI frame is open to draw into.
+bool Drawing();
+// Tells the open GUI that a tool widget changed a value in this pass.
+void MarkChanged();
+}  // namespace detail
+
 class GUIUtil {
  public:
   GUIUtil() = delete;

@@ -34,15 +34,6 @@ namespace {
 
 float WindowSecond(ID::JudgeLimitID::Enum window) { return ID::JudgeLimitID::GetRecord(window).Second; }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-// The rect between a and b at t, corner by corner.
-engine::Rect LerpRect(const engine::Rect& a, const engine::Rect& b, float t) {
-  const float xMin = Lerp(a.x, b.x, t), yMin = Lerp(a.y, b.y, t);
-  const float xMax = Lerp(a.x + a.width, b.x + b.width, t), yMax = Lerp(a.y + a.height, b.y + b.height, t);
-  return {xMin, yMin, xMax - xMin, yMax - yMin};
-}
-
 // A lane-plane rect on screen: the span of its two corners' projections
 // through the lane camera; at the screen's origin without one.
 engine::Rect ToScreen(const engine::Rect& world) {
@@ -311,7 +302,7 @@ engine::Rect SlideNote::MakeWorldRect(float thicknessInner, float thicknessOuter
   if (!v || !v->Primary() || !v->Secondary()) return {0.0f, 0.0f, 0.0f, 0.0f};
   const engine::Rect r1 = VertexRect(*v->Primary(), thicknessInner, thicknessOuter);
   const engine::Rect r2 = VertexRect(*v->Secondary(), thicknessInner, thicknessOuter);
-  return ToScreen(LerpRect(r1, r2, _mesh->ActivePosition()));
+  return ToScreen(engine::LerpRect(r1, r2, _mesh->ActivePosition()));
 }
 
 engine::Rect SlideNote::MakeWorldRect(float thicknessInner, float thicknessOuter, float secondDist) const {
@@ -326,7 +317,7 @@ engine::Rect SlideNote::MakeWorldRect(float thicknessInner, float thicknessOuter
   const float f = span > 0.0f ? std::clamp(secondDist / span, 0.0f, 1.0f) : 1.0f;
   const engine::Rect moved{r1.x + f * (r2.x - r1.x), r1.y + f * (r2.y - r1.y), r1.width + f * (r2.width - r1.width),
                            r1.height + f * (r2.height - r1.height)};
-  return ToScreen(LerpRect(r1, moved, _mesh->ActivePosition()));
+  return ToScreen(engine::LerpRect(r1, moved, _mesh->ActivePosition()));
 }
 
 }  // namespace Score::Objects

@@ -11,10 +11,6 @@
 
 namespace Score::Objects {
 
-namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-}  // namespace
-
 float SlideNoteMesh::GetVertexSecond(int index) const {
   const Raw::SlideVertex* vertex = VertexAt(index);
   return (vertex ? vertex->Second() : 0.0f) + RootSecond;
@@ -116,10 +112,8 @@ void SlideNoteMesh::SetVertex(const Raw::SlideVertex& vertex, float ratio) {
     const float t = std::clamp(ratio, 0.0f, 1.0f);
     const engine::Rect a = GetWorldRect(*from, thickness, 0.0f);
     const engine::Rect b = GetWorldRect(*to, thickness, 0.0f);
-    const float xMin = Lerp(a.x, b.x, t), yMin = Lerp(a.y, b.y, t);
-    const float xMax = Lerp(a.x + a.width, b.x + b.width, t), yMax = Lerp(a.y + a.height, b.y + b.height, t);
-    const float z = Lerp(RelativeDepth(*from), RelativeDepth(*to), t);
-    SetVertexPrimitive(vertex, {xMin, yMin, xMax - xMin, yMax - yMin}, z);
+    const float z = engine::LerpUnclamped(RelativeDepth(*from), RelativeDepth(*to), t);
+    SetVertexPrimitive(vertex, engine::LerpRect(a, b, t), z);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("SlideNoteMesh: the head ring could not be placed: ") + e.what());
   }

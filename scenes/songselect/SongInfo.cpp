@@ -49,8 +49,6 @@ namespace SongSelect {
 
 namespace {
 
-bool IsDisplayOption() { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->IsDisplayOption; }
-
 float ActiveSum(const std::vector<engine::Ptr<engine::RectTransform>>& objects, bool height) {
   float sum = 0;
   for (const auto& o : objects)

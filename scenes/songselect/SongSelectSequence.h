@@ -120,3 +120,8 @@ class SongSelectSequence : public ExitCodeSequence<SongSelectSequence, SongSelec
   bool subscribed_ = false;
   bool backBound_ = false;
 };
+
+namespace SongSelect {
+// Whether the running song select shows its play-confirm settings dialog.
+inline bool IsDisplayOption() { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->IsDisplayOption; }
+}  // namespace SongSelect

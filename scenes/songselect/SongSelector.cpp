@@ -40,8 +40,6 @@ std::shared_ptr<engine::Sprite> At(const std::vector<std::shared_ptr<engine::Spr
   return sprites[static_cast<size_t>(d.IntValue())];
 }
 
-bool IsDisplayOption() { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->IsDisplayOption; }
-
 }  // namespace
 
 SongSelector::SongSelector(const SongSelector& other)

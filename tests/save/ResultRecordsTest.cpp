@@ -32,7 +32,7 @@ class Results : public SaveTest {
  protected:
   void SetUp() override {
     ID::SongID::DisplayList({ID::SongID(5), ID::SongID(6)});
-    auto preset = std::make_shared<SO::ScoreResultSO>();
+    auto preset = std::make_shared<UserDatas::SO::ScoreResultSO>();
     preset->Record.Version = "preset";
     ResultFiles::Ins().Initialize(preset, true);
   }
@@ -126,7 +126,7 @@ TEST_F(Results, LevelRankAndRatingComeFromTheSongAndTheScore) {
 }
 
 TEST_F(Results, PlayCountersShareOneFilePerSongAndTheLaunchCounterIsUnique) {
-  SongStatisticsFiles::Ins().Initialize(std::make_shared<SO::SongStatisticsSO>(), true);
+  SongStatisticsFiles::Ins().Initialize(std::make_shared<UserDatas::SO::SongStatisticsSO>(), true);
   for (int d = 0; d < 4; ++d) {
     SongStatisticsKey key(ID::SongID(6), ID::DifficultID(d));
     SongStatisticsFiles::Ins().Load(key, true)->PlayCount += d + 1;

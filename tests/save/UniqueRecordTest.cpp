@@ -50,15 +50,15 @@ class UniqueRecords : public SaveTest {
     if (ConfigData::Ins()) ConfigData::Ins()->OnSaved.Clear();
   }
 
-  static std::shared_ptr<SO::ActorDataSO> ActorPreset(int tp) {
-    auto preset = std::make_shared<SO::ActorDataSO>();
+  static std::shared_ptr<UserDatas::SO::ActorDataSO> ActorPreset(int tp) {
+    auto preset = std::make_shared<UserDatas::SO::ActorDataSO>();
     preset->Record.TP = tp;
     preset->Record.MainID = ID::ActorID(3);
     preset->Record.PartnerID = ID::ActorID(4);
     return preset;
   }
-  static std::shared_ptr<SO::ConfigDataSO> ConfigPreset() {
-    auto preset = std::make_shared<SO::ConfigDataSO>();
+  static std::shared_ptr<UserDatas::SO::ConfigDataSO> ConfigPreset() {
+    auto preset = std::make_shared<UserDatas::SO::ConfigDataSO>();
     preset->Record.Game.NoteSpeed = ID::ConfigNoteSpeedID(10);
     return preset;
   }

@@ -65,10 +65,10 @@ TEST_F(YieldTest, DoLaterRunsAfterTheGivenFrames) {
 }
 
 // WaitSkip is driven through the runtime's own scheduler, which steps nested routines.
-struct Host : engine::Behaviour {};
+struct WaitSkipHost : engine::Behaviour {};
 
 TEST_F(YieldTest, WaitSkipIgnoresTouchesInItsFirstPartAndEndsOnALaterOne) {
-  auto* host = engine::GameObject::Create("h")->AddComponent<Host>();
+  auto* host = engine::GameObject::Create("h")->AddComponent<WaitSkipHost>();
   int updates = 0, skips = 0;
   bool done = false;
   host->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
@@ -94,7 +94,7 @@ TEST_F(YieldTest, WaitSkipIgnoresTouchesInItsFirstPartAndEndsOnALaterOne) {
 TEST_F(YieldTest, WaitSkipRunsOutWithoutATouch) {
   int updates = 0, skips = 0;
   auto r = Yield::WaitSkip(3.0f, [&](float) { ++updates; }, [&] { ++skips; });
-  auto* host = engine::GameObject::Create("h")->AddComponent<Host>();
+  auto* host = engine::GameObject::Create("h")->AddComponent<WaitSkipHost>();
   bool done = false;
   host->StartCoroutine(engine::Routine::From([&]() -> engine::Routine {
     co_yield std::move(r);

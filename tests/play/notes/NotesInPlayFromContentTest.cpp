@@ -27,7 +27,7 @@
 namespace {
 
 using Flow = SequenceManager::eState;
-using State = PlaySequence::eState;
+using PlayState = PlaySequence::eState;
 using J = ID::JudgeID::Enum;
 
 // The pause dialog's answer, given by the test.
@@ -239,7 +239,7 @@ TEST_F(NotesInPlayFromContent, TheHoldLoopIsSilentInThePauseAndStopsOnRetryAndOn
   };
 
   pauseHolding(IPlayPresentation::PauseExit::Retry);
-  EXPECT_EQ(sequence->State(), State::StartEffect);
+  EXPECT_EQ(sequence->State(), PlayState::StartEffect);
   EXPECT_FALSE(SlideSounds().IsHoldPlaying()) << "stopped by the retry";
   EXPECT_FALSE(engine::SoundCategory::IsMute(noteFx));
 

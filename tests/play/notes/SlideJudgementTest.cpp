@@ -20,9 +20,9 @@ namespace {
 
 using tw::test::ChartText;
 using J = ID::JudgeID::Enum;
-using State = Score::Objects::SlideNote::eState;
+using SlideState = Score::Objects::SlideNote::eState;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSlideFrame = 1.0f / 60.0f;
 constexpr float kLate = 0.125f;  // BadLate's second in the demo windows
 // Without a lane camera every slide's head lies at the screen's origin.
 const engine::Vector2 kOn{0, 0};
@@ -89,7 +89,7 @@ class SlideJudgementTest : public tw::test::NoteFieldTest {
   // every slide state seen once the first slide has been taken up.
   void Play(const std::vector<Action>& actions, float until) {
     for (const Action& a : actions) {
-      Track(a.second - kFrame);
+      Track(a.second - kSlideFrame);
       if (a.kind == Action::Down) script->Down(0, a.at);
       if (a.kind == Action::Up) script->Up(0, a.at);
       if (a.kind == Action::Move) script->Move(0, a.at);
@@ -104,9 +104,9 @@ class SlideJudgementTest : public tw::test::NoteFieldTest {
   }
   bool EverFailedAfterHeld() const {
     bool held = false;
-    for (State s : states) {
-      held = held || s == State::Success;
-      if (held && s == State::Failed) return true;
+    for (SlideState s : states) {
+      held = held || s == SlideState::Success;
+      if (held && s == SlideState::Failed) return true;
     }
     return false;
   }
@@ -114,7 +114,7 @@ class SlideJudgementTest : public tw::test::NoteFieldTest {
   std::unique_ptr<engine::InputScript> script;
   std::vector<std::string> sounds;
   std::vector<float> judgedAt;
-  std::vector<State> states;
+  std::vector<SlideState> states;
 };
 
 // One slide from 3 s to 4 s with a judge point every quarter second.
@@ -172,11 +172,11 @@ TEST_F(SlideJudgementTest, FingersHeldLiftedAndNeverThere) {
       if (c.points[i].isHit) {
         EXPECT_EQ(judged[i].gap, 0.0f);
         EXPECT_GE(judgedAt[i], at - 0.0005f) << "at its time";
-        EXPECT_LT(judgedAt[i], at + kFrame + 0.0005f);
+        EXPECT_LT(judgedAt[i], at + kSlideFrame + 0.0005f);
       } else {
         EXPECT_FLOAT_EQ(judged[i].gap, 999.9f);
         EXPECT_GT(judgedAt[i], at + kLate) << "once BadLate late";
-        EXPECT_LT(judgedAt[i], at + kLate + kFrame + 0.0005f);
+        EXPECT_LT(judgedAt[i], at + kLate + kSlideFrame + 0.0005f);
       }
     }
     EXPECT_EQ(sounds, c.sounds);
@@ -214,9 +214,9 @@ TEST_F(SlideJudgementTest, AHeadThatLeavesItsFirstSegmentUntouchedFailsAtOnce) {
   Track(3.09f);
   ASSERT_EQ(Player().SlidePlayer->ActiveNoteCount(), 1);
   const Score::Objects::SlideNote& slide = *Player().SlidePlayer->ActiveObjects()[0];
-  EXPECT_EQ(slide.State(), State::Flow);
+  EXPECT_EQ(slide.State(), SlideState::Flow);
   Track(3.11f);
-  EXPECT_EQ(slide.State(), State::Failed) << "its head has moved on to the second segment";
+  EXPECT_EQ(slide.State(), SlideState::Failed) << "its head has moved on to the second segment";
   Track(4.5f);
   ASSERT_EQ(judged.size(), 2u);
   for (const auto& j : judged) EXPECT_FLOAT_EQ(j.gap, 999.9f);
@@ -227,7 +227,7 @@ TEST_F(SlideJudgementTest, VerticesAtOneTimeLeaveNoNaNAndNoPointJudgedTwice) {
   ChartText text;
   text.SlideThrough(3072, {{0, 0, 1, 0}, {768, 0, 1, 1}, {768, 648, 1, 0}, {1536, 648, 1, 1}}, {0, 384, 768, 1152, 1536});
   Prepare(text);
-  Track(2.95f - kFrame);
+  Track(2.95f - kSlideFrame);
   script->Down(0, kOn);
   int checked = 0;
   while (Player().Second < 4.5f) {

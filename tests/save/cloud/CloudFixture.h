@@ -20,6 +20,10 @@
 
 namespace tw::test {
 
+// The account the dialog tests sign up with.
+inline constexpr const char* kEmail = "player@example.org";
+inline constexpr const char* kPassword = "correct-horse-77";
+
 // The local account service, seeded and with a fixed clock.
 inline void InstallLocalAccount() {
   engine::LocalAccountOptions o;

@@ -24,8 +24,8 @@ using namespace CloudSync;
 using S = CloudSyncDialog::eState;
 using TWButton = ValsetEngine::UI::TWButton;
 
-const char* const kEmail = "player@example.org";
-const char* const kPassword = "correct-horse-77";
+using tw::test::kEmail;
+using tw::test::kPassword;
 const char* const kNewPassword = "battery-staple-88";
 
 class CloudSyncDialogTest : public tw::test::CloudTest {

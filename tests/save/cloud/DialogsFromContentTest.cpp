@@ -32,8 +32,8 @@ namespace {
 using CloudSync::CloudSyncDialog;
 using S = CloudSyncDialog::eState;
 
-const char* const kEmail = "player@example.org";
-const char* const kPassword = "correct-horse-77";
+using tw::test::kEmail;
+using tw::test::kPassword;
 
 class DialogsFromContent : public tw::test::CloudTest {
  protected:

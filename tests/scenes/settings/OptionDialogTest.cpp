@@ -31,7 +31,7 @@
 namespace {
 
 using Option::OptionDialog;
-using S = OptionDialog::eState;
+using DialogState = OptionDialog::eState;
 using UserDatas::ConfigData;
 using tw::test::OptionDialogTest;
 
@@ -68,7 +68,7 @@ TEST_F(OptionDialogTest, SettingsChangedByTouchAreWrittenOnCloseAndReadAtTheNext
   EXPECT_FALSE(Live()->Game.IsConfirmNoteSpeed);
 
   // Sound: a touch at the middle of a slider is step 10 of 20; the note sounds' category follows at once.
-  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  ASSERT_TRUE(ToTab(dialog, 1, DialogState::Sound));
   auto* sound = Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound);
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->FxVolumeSlider->Value(), 20.0f);
@@ -81,7 +81,7 @@ TEST_F(OptionDialogTest, SettingsChangedByTouchAreWrittenOnCloseAndReadAtTheNext
   EXPECT_FALSE(sound->AudioMuteSettings->BluetoothCover->ActiveSelf()) << "wired output: the mutes can be used";
   Screenshot("Option_Sound_Phone");
 
-  ASSERT_TRUE(ToTab(dialog, 2, S::Other));
+  ASSERT_TRUE(ToTab(dialog, 2, DialogState::Other));
   auto* other = Page<Option::Option_Other>(dialog, OptionDialog::eLayer::Other);
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->DisablePostProcessToggle->IsOn()) << "a new record has quality level 0";
@@ -132,28 +132,28 @@ TEST_F(OptionDialogTest, CloseDuringLoadingOnlyRecordsTheCodeAndToggleDuringACha
   Tap(header->ConfigButton.Get());
   OptionDialog* dialog = Shown<OptionDialog>();
   ASSERT_TRUE(dialog);
-  ASSERT_NE(dialog->State(), S::Play);
+  ASSERT_NE(dialog->State(), DialogState::Play);
   dialog->Close(static_cast<int>(OptionDialog::eExitCode::PlayEnter));
   EXPECT_EQ(dialog->ExitCode(), 1);
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); })) << "the early close left the dialog open";
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Play); })) << "the early close left the dialog open";
   // Sound is asked for, and Other while that change runs: Other is ignored.
   Tap(dialog->CategoryToggles[1].Get());
   ASSERT_TRUE(dialog->LayerMatrix.IsTransition());
   dialog->CategoryToggles[2]->SetIsOn(true);
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Sound); }));
   Step(30);
-  EXPECT_EQ(dialog->State(), S::Sound);
+  EXPECT_EQ(dialog->State(), DialogState::Sound);
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
 TEST_F(OptionDialogTest, TheNavigatorPageListsTheSelectableVoicesAndDecideStoresTheTouchedOne) {
   OptionDialog* dialog = OpenFromHeader();
   ASSERT_TRUE(dialog);
-  ASSERT_TRUE(ToTab(dialog, 1, S::Sound));
+  ASSERT_TRUE(ToTab(dialog, 1, DialogState::Sound));
   auto* sound = Page<Option::Option_Sound>(dialog, OptionDialog::eLayer::Sound);
   EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), ID::SystemVoiceSkinID(ID::SystemVoiceSkinID::Pelwyn).DispName());
   Tap(sound->NavigatorButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Navigator); }));
   auto* page = Page<Option::Option_Navigator>(dialog, OptionDialog::eLayer::Navigator);
   ASSERT_TRUE(page);
   using V = ID::SystemVoiceSkinID;
@@ -174,22 +174,22 @@ TEST_F(OptionDialogTest, TheNavigatorPageListsTheSelectableVoicesAndDecideStores
   Tap(page->DecideButton.Get());
   EXPECT_EQ(Live()->System.SystemVoice, V(V::Marbelle));
   EXPECT_EQ(ConfigData::Load("", false)->System.SystemVoice, V(V::Marbelle)) << "deciding writes the records";
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Sound); }));
   EXPECT_EQ(sound->NavigatorIcon->ActorText->GetText(), V(V::Marbelle).DispName());
 
   // Opened again the page is rebuilt; a configured voice that is not selectable preselects the first.
   Live()->System.SystemVoice = V::Dovane;
   Tap(sound->NavigatorIcon->BackImageButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Navigator); }));
   EXPECT_EQ(page->SelectIndex, 0);
   ASSERT_EQ(page->Icons.size(), 3u);
   Tap(page->DecideButton.Get());
   EXPECT_EQ(Live()->System.SystemVoice, V(V::None));
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Sound); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Sound); }));
 
   // A voice previewed and not decided gives way to the configured one when the dialog closes.
   Tap(sound->NavigatorButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, S::Navigator); }));
+  ASSERT_TRUE(StepUntil([&] { return Rests(dialog, DialogState::Navigator); }));
   Tap(page->Icons[1]->BackImageButton.Get());
   ASSERT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Pelwyn; }));
   ASSERT_TRUE(CloseAndWait(dialog));
