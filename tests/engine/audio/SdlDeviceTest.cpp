@@ -1,6 +1,7 @@
 // The SDL output: the mixer on SDL's audio thread and the synced time it keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -124,10 +125,17 @@ TEST_F(SdlDevice, DummyDriverRunsTheMixerOnItsOwnThread) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(sound->VoiceCount(), 0);
-  for (auto& pb : started) {
+  // A cue the mixer finished is PlayEnd once the synced time reaches its end,
+  // which on a loaded machine can come some frames after its voice is free.
+  auto ended = [](const engine::Playback& pb) {
     PlaybackStatus st = pb.GetStatus();
-    EXPECT_TRUE(st == PlaybackStatus::Stop || st == PlaybackStatus::PlayEnd);
+    return st == PlaybackStatus::Stop || st == PlaybackStatus::PlayEnd;
+  };
+  for (int i = 0; i < 1000 && !std::all_of(started.begin(), started.end(), ended); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  for (auto& pb : started) EXPECT_TRUE(ended(pb));
 }
 
 TEST_F(SdlDevice, EnvironmentDummyDriverCountsAsNoDevice) {
