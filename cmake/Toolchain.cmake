@@ -40,14 +40,15 @@ if(TW_MOLD)
   add_link_options(-fuse-ld=mold LINKER:--no-fork LINKER:--threads=4)
 endif()
 
-# Each test binary links the whole tree (about 2 GB of linker memory): two
-# links at a time keep a build, or several on one machine, out of swap.
+# A test binary links most of the tree (0.8 GB of linker memory with line
+# tables, 2 GB with full debug information): two links at a time keep a
+# build, or several on one machine, out of swap.
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS tw_link=2)
 set(CMAKE_JOB_POOL_LINK tw_link)
 
-# Every test binary links the whole tree, so its debug sections are the bulk
-# of a build folder: zstd makes a 350 MB binary 117 MB for 3 s of linking
-# (gdb and addr2line read it). The sanitizer builds keep theirs plain and small.
+# Debug sections are the bulk of a test binary: zstd makes a 135 MB one
+# 50 MB for 0.2 s of linking (gdb and addr2line read it). The sanitizer
+# builds keep theirs plain.
 if(NOT TW_SANITIZE AND NOT TW_FUZZ)
   add_link_options(LINKER:--compress-debug-sections=zstd)
 endif()
