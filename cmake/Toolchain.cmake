@@ -41,10 +41,18 @@ if(TW_MOLD)
 endif()
 
 # A test binary links most of the tree (0.8 GB of linker memory with line
-# tables, 2 GB with full debug information): two links at a time keep a
+# tables, 2 GB with full debug information): four links at a time keep a
 # build, or several on one machine, out of swap.
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS tw_link=2)
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tw_link=4)
 set(CMAKE_JOB_POOL_LINK tw_link)
+
+# Libraries are thin archives: they name their objects instead of copying
+# them, so a changed object is archived again at once (a copying archive of
+# the play library took 1.5 s) and the folder holds each object once.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # Debug sections are the bulk of a test binary: zstd makes a 135 MB one
 # 50 MB for 0.2 s of linking (gdb and addr2line read it). The sanitizer
