@@ -2,38 +2,16 @@
 
 #include "debug/leftovers/FontPerformanceTest.h"
 #include "debug/leftovers/FontTest.h"
-#include "engine/ui/Canvas.h"
+#include "debug/leftovers/PanelParts.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-engine::RectTransform* Rect(engine::GameObject* object) { return static_cast<engine::RectTransform*>(object->transform()); }
-
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size) {
-  auto* object = engine::GameObject::Create<engine::RectTransform>(name, parent);
-  Rect(object)->SetSizeDelta(size);
-  Rect(object)->SetAnchoredPosition(position);
-  return object;
-}
-
-engine::Text* Label(engine::GameObject* object, int size, engine::Color color) {
-  auto* text = object->AddComponent<engine::Text>();
-  text->SetFontSize(size);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
-  text->SetColor(color);
-  return text;
-}
-
-}  // namespace
+using PanelParts::Box;
+using PanelParts::Label;
 
 engine::GameObject* FontTestPanel::Make(engine::Transform& parent) {
-  auto* root = engine::GameObject::Create<engine::RectTransform>("FontTest", &parent);
-  root->SetActive(false);
-  root->AddComponent<engine::Canvas>()->sortingOrder = 100;
-  auto* back = Box("Back", root->transform(), {0, -60}, {760, 420});
-  back->AddComponent<engine::Image>()->SetColor({0.12f, 0.13f, 0.2f, 0.92f});
+  auto* root = PanelParts::Root("FontTest", parent);
+  auto* back = PanelParts::Backing("Back", root->transform(), {0, -60}, {760, 420});
 
   auto* rich = Box("RichText", back->transform(), {-180, 130}, {340, 100});
   auto* plain = Box("NormalText", back->transform(), {180, 130}, {340, 100});

@@ -1,7 +1,7 @@
 #include "debug/leftovers/TouchSliderTestPanel.h"
 
+#include "debug/leftovers/PanelParts.h"
 #include "debug/leftovers/TouchSliderTest.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,23 +10,16 @@
 namespace {
 
 engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size) {
-  auto* object = engine::GameObject::Create<engine::RectTransform>(name, parent);
-  auto* rect = static_cast<engine::RectTransform*>(object->transform());
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
+  return PanelParts::Rect(PanelParts::Box(name, parent, position, size));
 }
 
 }  // namespace
 
 engine::GameObject* TouchSliderTestPanel::Make(engine::Transform& parent) {
-  auto* root = engine::GameObject::Create<engine::RectTransform>("TouchSliderTest", &parent);
-  root->SetActive(false);
-  root->AddComponent<engine::Canvas>()->sortingOrder = 100;
+  auto* root = PanelParts::Root("TouchSliderTest", parent);
 
   // The carousel's window, 5 items of 120 with 10 between them.
-  auto* window = Box("Slider", root->transform(), {0, -160}, {650, 140});
-  window->gameObject()->AddComponent<engine::Image>()->SetColor({0.12f, 0.13f, 0.2f, 0.92f});
+  auto* window = PanelParts::Rect(PanelParts::Backing("Slider", root->transform(), {0, -160}, {650, 140}));
   auto* content = Box("Content", window, {0, 0}, {0, 0});
   content->SetAnchorMin({0, 0});
   content->SetAnchorMax({0, 1});
@@ -47,10 +40,7 @@ engine::GameObject* TouchSliderTestPanel::Make(engine::Transform& parent) {
   auto* face = item->gameObject()->AddComponent<engine::Image>();
   auto* button = item->gameObject()->AddComponent<ValsetEngine::UI::TWButton>();
   button->targetGraphic = face;
-  auto* label = Box("Label", item, {0, 0}, {120, 120})->gameObject()->AddComponent<engine::Text>();
-  label->SetFontSize(56);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetColor({0.1f, 0.1f, 0.15f, 1});
+  auto* label = PanelParts::Label(Box("Label", item, {0, 0}, {120, 120})->gameObject(), 56, {0.1f, 0.1f, 0.15f, 1});
   label->raycastTarget = false;
   item->gameObject()->AddComponent<ValsetEngine::UI::TouchSliderIntView>();
   auto* testItem = item->gameObject()->AddComponent<ValsetEngine::UI::TouchSliderTestItem>();

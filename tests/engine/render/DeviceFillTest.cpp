@@ -84,25 +84,35 @@ void Band(engine::DrawList& list, Color32 c, float x0, float x1, const engine::S
 }
 // A quad of half-transparent white over the whole frame.
 void Veil(engine::DrawList& list, const engine::StencilState& stencil) { Band(list, {255, 255, 255, 128}, 0, kW, stencil); }
+// Writes reference into the stencil wherever it draws.
+engine::StencilState StencilWrite(int reference) {
+  engine::StencilState s;
+  s.enabled = true;
+  s.reference = reference;
+  s.pass = engine::StencilOp::Replace;
+  return s;
+}
+// Draws only where the stencil holds reference.
+engine::StencilState StencilEqual(int reference) {
+  engine::StencilState s;
+  s.enabled = true;
+  s.reference = reference;
+  s.compare = engine::CompareFunction::Equal;
+  return s;
+}
 
 TEST(DeviceFill, DrawsBlendOverTheWaitingFillAndTheStencilStartsEmpty) {
   auto device = engine::GraphicsDevice::CreateOffscreen(kW, kH);
   ASSERT_TRUE(device);
   // A frame that leaves the stencil at 1 everywhere.
-  engine::StencilState write;
-  write.enabled = true;
-  write.reference = 1;
-  write.pass = engine::StencilOp::Replace;
+  const engine::StencilState write = StencilWrite(1);
   device->Clear(kBlue);
   engine::DrawList first;
   Veil(first, write);
   device->Submit(first);
   // The next frame: blended over the clear colour, and drawn where the
   // stencil is 0, which is everywhere again.
-  engine::StencilState test;
-  test.enabled = true;
-  test.reference = 0;
-  test.compare = engine::CompareFunction::Equal;
+  const engine::StencilState test = StencilEqual(0);
   device->Clear(kRed);
   device->FillRect({0, 0, kW, kH}, kGreen);
   engine::DrawList second;
@@ -115,14 +125,8 @@ TEST(DeviceFill, DrawsBlendOverTheWaitingFillAndTheStencilStartsEmpty) {
 TEST(DeviceFill, ItemsAroundAStencilledOneKeepTheirOrder) {
   auto device = engine::GraphicsDevice::CreateOffscreen(kW, kH);
   ASSERT_TRUE(device);
-  engine::StencilState write;
-  write.enabled = true;
-  write.reference = 1;
-  write.pass = engine::StencilOp::Replace;
-  engine::StencilState test;
-  test.enabled = true;
-  test.reference = 1;
-  test.compare = engine::CompareFunction::Equal;
+  const engine::StencilState write = StencilWrite(1);
+  const engine::StencilState test = StencilEqual(1);
   device->Clear({0, 0, 0, 1});
   engine::DrawList list;
   Band(list, {255, 0, 0, 255}, 0, kW);          // red, waiting to be drawn
