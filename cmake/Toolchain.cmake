@@ -7,7 +7,10 @@ if(CCACHE_PROGRAM)
   # reuses what this tree compiled. Nothing compiled may name an absolute
   # path of the tree (tests read theirs at run time).
   find_program(ENV_PROGRAM env REQUIRED)
+  # A precompiled header is hashed by its bytes, which the cache keeps
+  # too; its defines and the time macros need not be checked again.
   set(tw_ccache "${ENV_PROGRAM}" "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "CCACHE_NOHASHDIR=1"
+    "CCACHE_SLOPPINESS=pch_defines,time_macros"
     "CCACHE_MAXSIZE=${TW_CCACHE_SIZE}" "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER ${tw_ccache})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${tw_ccache})

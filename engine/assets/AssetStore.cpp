@@ -1,11 +1,11 @@
 #include "engine/assets/AssetStore.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/assets/BuiltinKinds.h"
 #include "engine/assets/ContentContext.h"
@@ -34,9 +34,9 @@ bool ReadFile(const std::string& path, std::string& out) {
 // "Settings/LaneSO.asset.json" -> "LaneSO": the object name of a loaded asset.
 std::string NameFromFile(const std::string& file) {
   std::string name = fs::path(file).filename().string();
-  if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  for (const char* kind : {".asset", ".layout", ".font", ".atlas", ".scene"})
-    if (name.size() > std::strlen(kind) && name.ends_with(kind)) name.resize(name.size() - std::strlen(kind));
+  if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
+  for (std::string_view kind : {".asset", ".layout", ".font", ".atlas", ".scene"})
+    if (name.size() > kind.size() && name.ends_with(kind)) name.erase(name.size() - kind.size());
   return name;
 }
 

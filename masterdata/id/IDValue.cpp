@@ -19,4 +19,13 @@ std::string ToStringOf(std::int32_t value, std::string_view enumName) {
   return out;
 }
 
+std::string AddressOf(std::string_view prefix, std::string_view infix, std::string_view enumName) {
+  std::string out;
+  out.reserve(prefix.size() + infix.size() + enumName.size());
+  out += prefix;
+  out += infix;
+  out += enumName;
+  return out;
+}
+
 }  // namespace ID::detail

@@ -28,6 +28,10 @@ std::int32_t ParseName(std::span<const std::string> names, std::string_view name
 // "[{0}] {1}" with the number and the name.
 std::string ToStringOf(std::int32_t value, std::string_view enumName);
 
+// An asset's address: prefix, infix and the value's name, one after another
+// ("PlaySkin/UI/" "Header" "Default").
+std::string AddressOf(std::string_view prefix, std::string_view infix, std::string_view enumName);
+
 // Below 0 becomes 0, then above count - 1 becomes count - 1 (so -1 when the
 // type has no values).
 constexpr std::int32_t Clamped(std::int32_t value, std::int32_t count) {

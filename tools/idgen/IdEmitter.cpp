@@ -209,7 +209,9 @@ std::string EmitIdHeader(const SchemaSet& set, const IdSchema& s) {
   if (s.addressPrefix) {
     o += "\n";
     Emit(o, "  static std::string AddressPrefix() { return " + Quoted(*s.addressPrefix) + "; }");
-    Emit(o, "  std::string Address() const { return AddressPrefix() + " + Quoted(s.addressInfix) + " + EnumName(); }");
+    Emit(o, "  std::string Address() const {");
+    Emit(o, "    return ::ID::detail::AddressOf(AddressPrefix(), " + Quoted(s.addressInfix) + ", EnumName());");
+    Emit(o, "  }");
   }
 
   if (!s.members.empty()) {
