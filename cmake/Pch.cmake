@@ -36,6 +36,10 @@ if(TW_PCH)
   target_link_libraries(tw_test_pch PRIVATE nlohmann_json::nlohmann_json GTest::gtest)
   target_compile_options(tw_test_pch PRIVATE ${TW_TEST_COMPILE_OPTIONS})
   target_precompile_headers(tw_test_pch PRIVATE ${TW_PCH_HEADERS} <gtest/gtest.h>)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set_target_properties(tw_pch tw_test_pch PROPERTIES
+      CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/pch-launcher;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
 endif()
 
 # tw_use_pch(TARGET [TEST]): TARGET's files start from the precompiled header
