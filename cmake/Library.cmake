@@ -10,6 +10,14 @@ else()
   set(tw_batch_default 4)
 endif()
 set(TW_BATCH ${tw_batch_default} CACHE STRING "Sources of one folder compiled together in one file (1: each alone)")
+# Tests share more of their headers (the fixtures, gtest) and are edited a
+# test at a time: eight to a file.
+if(TW_SANITIZE OR TW_FUZZ)
+  set(tw_test_batch_default 1)
+else()
+  set(tw_test_batch_default 8)
+endif()
+set(TW_TEST_BATCH ${tw_test_batch_default} CACHE STRING "Test sources of one folder compiled together in one file (1: each alone)")
 
 # tw_sources_together(TARGET [BATCH n] [INCLUDE_ROOT dir] SOURCES...): adds
 # the sources to TARGET, batched folder by folder in name order, BATCH
@@ -165,7 +173,7 @@ function(tw_test name dir)
     return()
   endif()
   add_executable(${name})
-  tw_sources_together(${name} ${srcs})
+  tw_sources_together(${name} BATCH ${TW_TEST_BATCH} ${srcs})
   tw_use_pch(${name} TEST)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set(which "")

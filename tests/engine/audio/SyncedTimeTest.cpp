@@ -12,7 +12,7 @@ namespace {
 using engine::PlaybackStatus;
 using tw::test::WriteWav;
 
-struct ClockCase {
+struct SyncedClockCase {
   const char* label;
   int fileRate;
   float frameDelta;
@@ -21,13 +21,13 @@ struct ClockCase {
   double speed;  // ms of cue time per ms of frame time
 };
 
-class SyncedTime : public tw::test::SoundTest, public ::testing::WithParamInterface<ClockCase> {};
+class SyncedTime : public tw::test::SoundTest, public ::testing::WithParamInterface<SyncedClockCase> {};
 
 // A 500 ms cue: the synced time must equal the frame clock at every frame,
 // through the cue's end and past it, whatever the file rate, frame length,
 // start offset or pitch.
 TEST_P(SyncedTime, FollowsTheFrameClockThroughTheEndAndPastIt) {
-  const ClockCase& c = GetParam();
+  const SyncedClockCase& c = GetParam();
   SetFrameDelta(c.frameDelta);
   WriteWav(Root() / "a.wav", c.fileRate, 1, c.fileRate / 2, [](int, int) { return 0.25f; });
   WriteSheet("S.acb", R"([{"id": 0, "name": "Tone", "file": "a.wav", "category": "NoteFX"}])");
@@ -69,11 +69,11 @@ TEST_P(SyncedTime, FollowsTheFrameClockThroughTheEndAndPastIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SyncedTime,
-    ::testing::Values(ClockCase{"48k_60fps", 48000, 1.0f / 60, 0, 0, 1.0},
-                      ClockCase{"44k_60fps", 44100, 1.0f / 60, 0, 0, 1.0},
-                      ClockCase{"48k_odd_frames", 48000, 0.0173f, 0, 0, 1.0},
-                      ClockCase{"start_offset", 48000, 1.0f / 60, 200, 0, 1.0},
-                      ClockCase{"octave_up", 22050, 1.0f / 60, 0, 1200, 2.0}),
+    ::testing::Values(SyncedClockCase{"48k_60fps", 48000, 1.0f / 60, 0, 0, 1.0},
+                      SyncedClockCase{"44k_60fps", 44100, 1.0f / 60, 0, 0, 1.0},
+                      SyncedClockCase{"48k_odd_frames", 48000, 0.0173f, 0, 0, 1.0},
+                      SyncedClockCase{"start_offset", 48000, 1.0f / 60, 200, 0, 1.0},
+                      SyncedClockCase{"octave_up", 22050, 1.0f / 60, 0, 1200, 2.0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class SyncedTimeTest : public tw::test::SoundTest {

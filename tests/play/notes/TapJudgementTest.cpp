@@ -18,7 +18,7 @@ namespace {
 using tw::test::ChartText;
 using J = ID::JudgeID::Enum;
 
-enum Kind { Standard = 0, Ex = 1, Flow = 2 };
+enum Kind { Standard = 0, Ex = 1, FlowTap = 2 };
 const char* Name(int kind) { return kind == Standard ? "tap" : kind == Ex ? "ex-tap" : "flow tap"; }
 
 class TapJudgementTest : public tw::test::NoteFieldTest {
@@ -75,10 +75,10 @@ TEST_F(TapJudgementTest, TouchesAroundEveryWindowBorderEarlyAndLate) {
       {Ex, 0.052f, J::Just, 0.052f},             {Ex, 0.081f, J::Just, 0.081f},
       {Ex, 0.085f, J::Miss, 0.085f},
       // Flow tap: early touches wait for its time; late ones are graded as they are.
-      {Flow, -0.081f, J::JustPlus, 0.0f},        {Flow, -0.031f, J::JustPlus, 0.0f},
-      {Flow, 0.031f, J::JustPlus, 0.031f},       {Flow, 0.035f, J::Just, 0.035f},
-      {Flow, 0.052f, J::Near, 0.052f},           {Flow, 0.081f, J::Near, 0.081f},
-      {Flow, 0.085f, J::Miss, 0.085f},
+      {FlowTap, -0.081f, J::JustPlus, 0.0f},        {FlowTap, -0.031f, J::JustPlus, 0.0f},
+      {FlowTap, 0.031f, J::JustPlus, 0.031f},       {FlowTap, 0.035f, J::Just, 0.035f},
+      {FlowTap, 0.052f, J::Near, 0.052f},           {FlowTap, 0.081f, J::Near, 0.081f},
+      {FlowTap, 0.085f, J::Miss, 0.085f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Name(c.kind)) + " touched at " + std::to_string(c.gap));
@@ -93,7 +93,7 @@ TEST_F(TapJudgementTest, TouchesAroundEveryWindowBorderEarlyAndLate) {
 }
 
 TEST_F(TapJudgementTest, TouchesBeforeTheWindowAreIgnoredAndTheTapIsMissedOnceItPasses) {
-  for (int kind : {Standard, Ex, Flow}) {
+  for (int kind : {Standard, Ex, FlowTap}) {
     SCOPED_TRACE(Name(kind));
     Prepare(ChartText().Tap(3072, kind));
     TouchAt(3.0f - 0.085f);
@@ -120,7 +120,7 @@ TEST_F(TapJudgementTest, OneTouchClaimsOneTapTheEarlierOneFirst) {
 }
 
 TEST_F(TapJudgementTest, AHeldFingerHitsFlowTapsButNoNewStandardTap) {
-  Prepare(ChartText().Tap(3072, Standard, 0).Tap(3072 + 768, Flow, 0));
+  Prepare(ChartText().Tap(3072, Standard, 0).Tap(3072 + 768, FlowTap, 0));
   // Down well before both, held through them.
   script->Down(0, {0, 0});
   Frame();
@@ -146,7 +146,7 @@ TEST_F(TapJudgementTest, GradesExactlyOnTheBorders) {
       {0.083f, J::Miss, J::Miss},         {0.125f, J::Miss, J::Miss},
   };
   for (const Case& c : cases) {
-    for (int kind : {Standard, Ex, Flow}) {
+    for (int kind : {Standard, Ex, FlowTap}) {
       SCOPED_TRACE(std::string(Name(kind)) + " at " + std::to_string(c.gap));
       judged.clear();
       // At 2 s, inside the lane's depth from the start.

@@ -10,7 +10,7 @@
 
 namespace {
 
-using S = TweetDialog::eState;
+using TweetState = TweetDialog::eState;
 
 class TweetDialogTest : public tw::test::CloudTest {
  protected:
@@ -43,7 +43,7 @@ class TweetDialogTest : public tw::test::CloudTest {
     held = dialog;
     return dialog;
   }
-  void Settle(S state) {
+  void Settle(TweetState state) {
     StepUntil([&] { return dialog->State() == state; });
     ASSERT_EQ(dialog->State(), state);
   }
@@ -65,19 +65,19 @@ class TweetDialogTest : public tw::test::CloudTest {
 TEST_F(TweetDialogTest, ConnectPostAndDisconnectForgetsTheAccount) {
   Open();
   Step();
-  EXPECT_EQ(dialog->State(), S::Auth);
+  EXPECT_EQ(dialog->State(), TweetState::Auth);
   EXPECT_EQ(Row(TweetDialog::eLayer::Anonymous)->Alpha(), 0.0f) << "every row hidden while the restore runs";
-  Settle(S::Anonymous);
+  Settle(TweetState::Anonymous);
   EXPECT_FALSE(dialog->TweetGroup()->Interactable());
   EXPECT_FALSE(dialog->TweetTestButton->gameObject()->ActiveSelf()) << "the test post is a debug tool";
 
   // Disconnect and post do nothing outside Signed.
   Click(dialog->DisconnectButton.Get());
   Click(dialog->TweetButton.Get());
-  EXPECT_EQ(dialog->State(), S::Anonymous);
+  EXPECT_EQ(dialog->State(), TweetState::Anonymous);
 
   Click(dialog->ConnectButton.Get());
-  Settle(S::Signed);
+  Settle(TweetState::Signed);
   EXPECT_EQ(TweetDialog::LastSignedUserID(), "local");
   EXPECT_EQ(dialog->TwitterIDText->GetText(), "local");
   EXPECT_EQ(dialog->TwitterNameText->GetText(), "Player");
@@ -87,10 +87,10 @@ TEST_F(TweetDialogTest, ConnectPostAndDisconnectForgetsTheAccount) {
 
   dialog->SetTweet("Full combo!", Picture());
   Click(dialog->TweetButton.Get());
-  EXPECT_EQ(dialog->State(), S::Tweet);
+  EXPECT_EQ(dialog->State(), TweetState::Tweet);
   Click(dialog->ConnectButton.Get());
-  EXPECT_EQ(dialog->State(), S::Tweet) << "connect acts only in Anonymous";
-  Settle(S::Signed);
+  EXPECT_EQ(dialog->State(), TweetState::Tweet) << "connect acts only in Anonymous";
+  Settle(TweetState::Signed);
   EXPECT_EQ(data.Read("Outbox/Posts/0001.txt"), "Full combo!");
   std::string png = data.Read("Outbox/Posts/0001.png");
   ASSERT_GE(png.size(), 8u);
@@ -98,7 +98,7 @@ TEST_F(TweetDialogTest, ConnectPostAndDisconnectForgetsTheAccount) {
   EXPECT_FALSE(std::filesystem::exists(TweetDialog::TemporaryFilePath())) << "the scratch picture is removed";
 
   Click(dialog->DisconnectButton.Get());
-  EXPECT_EQ(dialog->State(), S::Anonymous);
+  EXPECT_EQ(dialog->State(), TweetState::Anonymous);
   EXPECT_EQ(TweetDialog::LastSignedUserID(), "");
   EXPECT_FALSE(engine::Preferences::HasKey(TweetDialog::kLastSignedUserNameKey));
   Step(2);
@@ -109,7 +109,7 @@ TEST_F(TweetDialogTest, ConnectPostAndDisconnectForgetsTheAccount) {
   StepUntil([&] { return !held; }, 10);
   EXPECT_FALSE(held);
   Open();
-  Settle(S::Anonymous);
+  Settle(TweetState::Anonymous);
   EXPECT_EQ(dialog->TwitterIDText->GetText(), "");
 }
 
@@ -117,24 +117,24 @@ TEST_F(TweetDialogTest, AStoredConnectionOpensSignedAndTheTestPostNeedsTheDebugF
   auto signIn = engine::OnlineServices::Get().SocialPost().SignIn();
   StepUntil([&] { return signIn.IsDone(); }, 5);
   Open();
-  Settle(S::Signed);
+  Settle(TweetState::Signed);
   EXPECT_EQ(dialog->TwitterIDText->GetText(), "local");
 
   dialog->TweetTestButton->onClick.Invoke();
   Step();
-  EXPECT_EQ(dialog->State(), S::Signed) << "no test post in the delivered game";
+  EXPECT_EQ(dialog->State(), TweetState::Signed) << "no test post in the delivered game";
   Click(dialog->CloseButton.Get());
   StepUntil([&] { return !held; }, 10);
 
   OnlineDebugFlags::EnableTestPost = true;
   Open();
-  Settle(S::Signed);
+  Settle(TweetState::Signed);
   EXPECT_TRUE(dialog->TweetTestButton->gameObject()->ActiveSelf());
   dialog->SetTweet("draft", Picture());
   Click(dialog->TweetTestButton.Get());
   EXPECT_EQ(dialog->ManuscriptInputField->GetText(), "てすと");
   EXPECT_EQ(dialog->UploadTexture(), nullptr) << "the test post carries no picture";
-  Settle(S::Signed);
+  Settle(TweetState::Signed);
   EXPECT_EQ(data.Read("Outbox/Posts/0001.txt"), "てすと");
   EXPECT_FALSE(data.Exists("Outbox/Posts/0001.png"));
   EXPECT_EQ(dialog->ExitCode(), -1);

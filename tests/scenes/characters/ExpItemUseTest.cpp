@@ -22,7 +22,7 @@
 namespace {
 
 using ActorSelect::ExpItemUse;
-const ID::ActorID kMarbelle = ID::ActorID::Marbelle;
+const ID::ActorID kExpActor = ID::ActorID::Marbelle;
 const ID::ItemID kItem = ID::ItemID::Exp_01;
 // Marbelle's experience table sums to 8740; an item grants 100.
 constexpr int kAmount = 100;
@@ -34,7 +34,7 @@ class ExpItemUseTest : public tw::test::MenuSceneTest {
     MenuSceneTest::TearDown();
   }
   static std::shared_ptr<UserDatas::ActorStatus> Status() {
-    return UserDatas::ActorStatusFiles::Ins().Load(UserDatas::ActorStatusKey(kMarbelle), true);
+    return UserDatas::ActorStatusFiles::Ins().Load(UserDatas::ActorStatusKey(kExpActor), true);
   }
   static std::shared_ptr<UserDatas::ItemStatus> Items() {
     return UserDatas::ItemStatusFiles::Ins().Load(UserDatas::ItemStatusKey(kItem), true);
@@ -85,7 +85,7 @@ TEST_F(ExpItemUseTest, TheCounterLimitAndThePreviewFollowTheTable) {
   for (const PreviewCase& c : cases) {
     SCOPED_TRACE(c.what);
     UserDatas::ActorStatus status;
-    status.ActorID = kMarbelle;
+    status.ActorID = kExpActor;
     status.Level = c.level;
     status.Exp = c.exp;
     status.TotalExp = c.total;
@@ -101,19 +101,19 @@ TEST_F(ExpItemUseTest, TheCounterLimitAndThePreviewFollowTheTable) {
 
 TEST_F(ExpItemUseTest, AUseSpendsTheItemsOnceAndWritesBothRecords) {
   Own(5);
-  const ExpItemUse::Result r = ExpItemUse::Spend(kMarbelle, 3);
+  const ExpItemUse::Result r = ExpItemUse::Spend(kExpActor, 3);
   EXPECT_TRUE(r.Spent);
   EXPECT_EQ(r.BeforeLevel, 0);
   EXPECT_EQ(r.AfterLevel, 2);
   // Never more than owned.
-  const ExpItemUse::Result rest = ExpItemUse::Spend(kMarbelle, 10);
+  const ExpItemUse::Result rest = ExpItemUse::Spend(kExpActor, 10);
   EXPECT_TRUE(rest.Spent);
   ReloadFromFiles();
   EXPECT_EQ(Items()->Count, 0);
   EXPECT_TRUE(Items()->IsOwned);
   EXPECT_FLOAT_EQ(Status()->TotalExp, 500.0f);
   EXPECT_EQ(Status()->Level, 3);
-  EXPECT_FALSE(ExpItemUse::Spend(kMarbelle, 1).Spent) << "nothing left to spend";
+  EXPECT_FALSE(ExpItemUse::Spend(kExpActor, 1).Spent) << "nothing left to spend";
 }
 
 TEST_F(ExpItemUseTest, AFailedWriteOfEitherRecordLosesNothing) {
@@ -122,7 +122,7 @@ TEST_F(ExpItemUseTest, AFailedWriteOfEitherRecordLosesNothing) {
     Own(4);
     Status()->Save();
     FailWritesUnder(folder);
-    const ExpItemUse::Result r = ExpItemUse::Spend(kMarbelle, 2);
+    const ExpItemUse::Result r = ExpItemUse::Spend(kExpActor, 2);
     EXPECT_FALSE(r.Spent);
     EXPECT_EQ(Items()->Count, 4) << "in memory";
     EXPECT_FLOAT_EQ(Status()->TotalExp, 0.0f);
@@ -134,7 +134,7 @@ TEST_F(ExpItemUseTest, AFailedWriteOfEitherRecordLosesNothing) {
     EXPECT_EQ(Status()->Level, 0);
   }
   // And once the disk takes writes again, the same use goes through once.
-  EXPECT_TRUE(ExpItemUse::Spend(kMarbelle, 2).Spent);
+  EXPECT_TRUE(ExpItemUse::Spend(kExpActor, 2).Spent);
   ReloadFromFiles();
   EXPECT_EQ(Items()->Count, 2);
   EXPECT_FLOAT_EQ(Status()->TotalExp, 200.0f);

@@ -18,7 +18,7 @@ namespace {
 
 using LevelUp::LevelUpDialog;
 using LevelUp::LevelUp_StatusInfo;
-using S = LevelUpDialog::eState;
+using LevelUpState = LevelUpDialog::eState;
 
 // What one row shows; hidden rows read as "-".
 struct Row {
@@ -103,10 +103,10 @@ TEST_F(LevelUpDialogTest, ClosesByItsButtonOnlyOnceShownAndThenRemovesItself) {
   engine::Ptr<LevelUpDialog> held(dialog);
   int closed = 0;
   dialog->OnCloseed() += [&closed] { ++closed; };
-  EXPECT_EQ(dialog->State(), S::In);
+  EXPECT_EQ(dialog->State(), LevelUpState::In);
   Step(2);
   Tap(dialog->CloseButton.Get());
-  EXPECT_EQ(dialog->State(), S::In) << "closing during the In animation is ignored";
+  EXPECT_EQ(dialog->State(), LevelUpState::In) << "closing during the In animation is ignored";
 
   ASSERT_TRUE(StepUntil([&] { return dialog->IsTransitionable(); }, 120));
   Step(10);
@@ -118,7 +118,7 @@ TEST_F(LevelUpDialogTest, ClosesByItsButtonOnlyOnceShownAndThenRemovesItself) {
   Step(2);
 
   Tap(dialog->CloseButton.Get());
-  EXPECT_EQ(dialog->State(), S::Out);
+  EXPECT_EQ(dialog->State(), LevelUpState::Out);
   ASSERT_TRUE(StepUntil([&] { return !held; }, 60)) << "the dialog destroys itself once done";
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(manager->DialogPopup.empty()) << "and the manager knows it closed";

@@ -17,7 +17,7 @@
 namespace {
 
 using Option::JudgeAdjustLane;
-using State = JudgeAdjustLane::eState;
+using JudgeState = JudgeAdjustLane::eState;
 
 class JudgeAdjustLaneTest : public tw::test::CalibrationTest {
  protected:
@@ -46,7 +46,7 @@ TEST_F(JudgeAdjustLaneTest, TapsAtKnownSampleTimesOverTheLoopBoundary) {
   StartContentSound();
   JudgeAdjustLane* lane = MakeTappingLane();
   Listen(lane);
-  lane->GoNext(State::Playing);
+  lane->GoNext(JudgeState::Playing);
   struct Row {
     int frame;
     int offsetMs;     // the offset in force
@@ -106,7 +106,7 @@ TEST_F(JudgeAdjustLaneTest, OneTapEventAFrameFromInsideTheTouchAreaOrTheKeys) {
   StartContentSound();
   JudgeAdjustLane* lane = MakeTappingLane();
   Listen(lane);
-  lane->GoNext(State::Playing);
+  lane->GoNext(JudgeState::Playing);
   Step(5);
   const engine::Vector2 c = Centre(lane);
   // The lane is 1200 x 300 canvas units: 800 x 200 pixels on the 1280 x 720 screen.
@@ -141,7 +141,7 @@ TEST_F(JudgeAdjustLaneTest, LinesComeFromTwoMeasuresBeforeZeroEveryFourthFullAnd
   const float q = 60.0f / 113.0f;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    lane->GoNext(State::Playing);
+    lane->GoNext(JudgeState::Playing);
     Step();
     const auto& lines = lane->LinePool.RentObjects();
     ASSERT_FALSE(lines.empty());
@@ -161,7 +161,7 @@ TEST_F(JudgeAdjustLaneTest, LinesComeFromTwoMeasuresBeforeZeroEveryFourthFullAnd
     }
     // Lines past the lane's width have gone back to the pool.
     for (const auto& line : lines) EXPECT_LE(line->RectTransform->LocalPosition().x, lane->LaneWidth());
-    lane->GoNext(State::Idle);
+    lane->GoNext(JudgeState::Idle);
     EXPECT_TRUE(lane->LinePool.RentObjects().empty());
     for (engine::Transform* child : lane->LineOriginal->transform()->Parent()->Children())
       EXPECT_FALSE(child->gameObject()->ActiveSelf()) << "no line stays visible";
@@ -172,9 +172,9 @@ TEST_F(JudgeAdjustLaneTest, PostPlayFreezesTheLinesAndJudgesNoTap) {
   StartContentSound();
   JudgeAdjustLane* lane = MakeTappingLane();
   Listen(lane);
-  lane->GoNext(State::Playing);
+  lane->GoNext(JudgeState::Playing);
   Step(30);
-  lane->GoNext(State::PostPlay);
+  lane->GoNext(JudgeState::PostPlay);
   std::vector<float> before;
   for (const auto& line : lane->LinePool.RentObjects()) before.push_back(line->RectTransform->LocalPosition().x);
   TapLane(lane);
@@ -188,14 +188,14 @@ TEST_F(JudgeAdjustLaneTest, PostPlayFreezesTheLinesAndJudgesNoTap) {
 TEST_F(JudgeAdjustLaneTest, TurningTheLaneOffStopsTheMusicAndOnAgainStartsIdle) {
   StartContentSound();
   JudgeAdjustLane* lane = MakeTappingLane();
-  lane->GoNext(State::Playing);
+  lane->GoNext(JudgeState::Playing);
   Step(10);
   ASSERT_EQ(lane->Player.PlayBack.GetStatus(), engine::PlaybackStatus::Playing);
   lane->gameObject()->SetActive(false);
   Step(2);
   EXPECT_EQ(lane->Player.PlayBack.GetStatus(), engine::PlaybackStatus::Stop);
   lane->gameObject()->SetActive(true);
-  EXPECT_EQ(lane->State(), State::Idle);
+  EXPECT_EQ(lane->State(), JudgeState::Idle);
   EXPECT_TRUE(lane->LinePool.RentObjects().empty());
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using Option::JudgeAdjustLane;
 using Option::JudgeAdjustObject;
-using S = JudgeAdjustObject::eState;
+using AdjustState = JudgeAdjustObject::eState;
 
 class JudgeAdjustObjectTest : public tw::test::CalibrationTest {
  protected:
@@ -76,8 +76,8 @@ TEST_F(JudgeAdjustObjectTest, TheLogKeepsTheLastTwentyTapsOldestFirst) {
 
 TEST_F(JudgeAdjustObjectTest, TouchesOnTheLaneFillTheLogAndCancelEndsIt) {
   JudgeAdjustLane* lane = screen->Lane.Get();
-  EXPECT_EQ(screen->State(), S::Intro);
-  ASSERT_TRUE(StepUntil([&] { return screen->State() == S::Playing; }, 80));
+  EXPECT_EQ(screen->State(), AdjustState::Intro);
+  ASSERT_TRUE(StepUntil([&] { return screen->State() == AdjustState::Playing; }, 80));
   EXPECT_EQ(lane->State(), JudgeAdjustLane::eState::Playing);
   for (int i = 0; i < 6; ++i) {
     input->Down(0, Centre(lane)).Wait().Up(0, Centre(lane));
@@ -87,7 +87,7 @@ TEST_F(JudgeAdjustObjectTest, TouchesOnTheLaneFillTheLogAndCancelEndsIt) {
   EXPECT_EQ(Lines(screen->DistLogText.Get()), 6u);
   Screenshot("JudgeAdjust_Phone");
   Tap(screen->CancelButton.Get());
-  EXPECT_EQ(screen->State(), S::Done);
+  EXPECT_EQ(screen->State(), AdjustState::Done);
   EXPECT_EQ(lane->State(), JudgeAdjustLane::eState::Idle);
   EXPECT_TRUE(lane->LinePool.RentObjects().empty());
 }
