@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,25 @@ const engine::MethodInfo* Match(const std::vector<const engine::MethodInfo*>& ca
 }
 
 }  // namespace
+
+void StateMachineExtensions::AutoRegister(StateMachineCore& stateMachine, engine::Reflectable& methodHolder) {
+  const StateMethodCache& cache = CacheFor(stateMachine.states_, methodHolder);
+  engine::Reflectable* holder = &methodHolder;
+  for (auto& [value, m] : cache.Cache) {
+    engine::Action enter, exit;
+    if (m.Enter) enter = engine::Action([holder, mi = m.Enter] { mi->invoke(*holder); });
+    if (m.Exit) exit = engine::Action([holder, mi = m.Exit] { mi->invoke(*holder); });
+    if (!m.Execute) continue;
+    if (m.Execute->returnsRoutine) {
+      StateMachineCore::UpdateCoroutine routine = [holder, mi = m.Execute] { return mi->invokeRoutine(*holder); };
+      stateMachine.AddState(value, StateMachineCore::StateInfo(enter, std::move(routine), exit));
+    } else {
+      stateMachine.AddState(
+          value, StateMachineCore::StateInfo(enter, engine::Action([holder, mi = m.Execute] { mi->invoke(*holder); }),
+                                             exit));
+    }
+  }
+}
 
 const StateMachineExtensions::StateMethodCache& StateMachineExtensions::CacheFor(
     const engine::EnumTable& states, const engine::Reflectable& methodHolder) {

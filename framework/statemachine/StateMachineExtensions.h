@@ -30,22 +30,9 @@ class StateMachineExtensions {
 
   template <engine::NamedEnum T>
   static void AutoRegister(StateMachine<T>& stateMachine, engine::Reflectable& methodHolder) {
-    const StateMethodCache& cache = CacheFor(engine::EnumTableOf<T>(), methodHolder);
-    engine::Reflectable* holder = &methodHolder;
-    for (auto& [value, m] : cache.Cache) {
-      engine::Action enter, exit;
-      if (m.Enter) enter = engine::Action([holder, mi = m.Enter] { mi->invoke(*holder); });
-      if (m.Exit) exit = engine::Action([holder, mi = m.Exit] { mi->invoke(*holder); });
-      if (!m.Execute) continue;
-      if (m.Execute->returnsRoutine) {
-        stateMachine.RegisterCoroutine(
-            static_cast<T>(value), [holder, mi = m.Execute] { return mi->invokeRoutine(*holder); }, enter, exit);
-      } else {
-        stateMachine.Register(static_cast<T>(value), enter,
-                              engine::Action([holder, mi = m.Execute] { mi->invoke(*holder); }), exit);
-      }
-    }
+    AutoRegister(static_cast<StateMachineCore&>(stateMachine), methodHolder);
   }
+  static void AutoRegister(StateMachineCore& stateMachine, engine::Reflectable& methodHolder);
 
   // The cached binding of the holder's run-time type, built on first use.
   static const StateMethodCache& CacheFor(const engine::EnumTable& states, const engine::Reflectable& methodHolder);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
@@ -40,11 +41,11 @@ class StateMonoBehavior : public engine::Behaviour {
     for (auto& [key, info] : _stateMachine->StateTable()) info.OnEnter += enter;
     if (doImmediate && enter) enter();
   }
-  void AddEnter(T key, engine::Action enter) { Info(key).OnEnter += std::move(enter); }
+  void AddEnter(T key, engine::Action enter) { _stateMachine->Info(key).OnEnter += std::move(enter); }
   void RemoveEnter(const engine::Action& enter) {
     for (auto& [key, info] : _stateMachine->StateTable()) info.OnEnter -= enter;
   }
-  void RemoveEnter(T key, const engine::Action& enter) { Info(key).OnEnter -= enter; }
+  void RemoveEnter(T key, const engine::Action& enter) { _stateMachine->Info(key).OnEnter -= enter; }
 
   // True only in the frame in which the state timer passes time.
   bool IsElap(float time) const {
@@ -78,14 +79,4 @@ class StateMonoBehavior : public engine::Behaviour {
   }
 
   std::unique_ptr<StateMachine<T>> _stateMachine;
-
- private:
-  typename StateMachine<T>::StateInfo& Info(T key) {
-    auto& table = _stateMachine->StateTable();
-    auto it = table.find(key);
-    if (it == table.end())
-      throw engine::KeyNotFoundException("The given key '" + engine::EnumName(key) +
-                                         "' was not present in the dictionary.");
-    return it->second;
-  }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -232,7 +233,7 @@ TEST_F(StateMachineTest, BindingFollowsTheSubstringRuleAndReportsSurprises) {
   Idles h;
   StateMachine<Idles::eState> m;
   StateMachineExtensions::AutoRegister(m, h);
-  EXPECT_EQ(m.StateTable().count(Idles::eState::Silent), 0u) << "no Execute method: not registered";
+  EXPECT_EQ(m.StateTable().count(static_cast<std::int32_t>(Idles::eState::Silent)), 0u) << "no Execute method: not registered";
   EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "`ExecuteSilent()` method is not found in `methodHolder` in Idles"));
   EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "`ExecuteIdle` is never called"));
 
