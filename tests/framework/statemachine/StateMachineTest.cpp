@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/statemachine/StateMachine.h"
 #include "framework/statemachine/StateMachineExtensions.h"
