@@ -4,19 +4,16 @@
 # compile every file alone, so a file that misses an include of its own still
 # fails there. A batch names its files relative to the tree's root, so the
 # compiler cache serves it to every clone.
-if(TW_SANITIZE OR TW_FUZZ)
-  set(tw_batch_default 1)
-else()
-  set(tw_batch_default 4)
-endif()
-set(TW_BATCH ${tw_batch_default} CACHE STRING "Sources of one folder compiled together in one file (1: each alone)")
 # Tests share more of their headers (the fixtures, gtest) and are edited a
 # test at a time: eight to a file.
 if(TW_SANITIZE OR TW_FUZZ)
+  set(tw_batch_default 1)
   set(tw_test_batch_default 1)
 else()
+  set(tw_batch_default 4)
   set(tw_test_batch_default 8)
 endif()
+set(TW_BATCH ${tw_batch_default} CACHE STRING "Sources of one folder compiled together in one file (1: each alone)")
 set(TW_TEST_BATCH ${tw_test_batch_default} CACHE STRING "Test sources of one folder compiled together in one file (1: each alone)")
 
 # tw_sources_together(TARGET [BATCH n] [INCLUDE_ROOT dir] SOURCES...): adds

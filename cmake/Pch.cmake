@@ -1,7 +1,7 @@
 # A precompiled header of the standard library and the few outside headers
 # nearly every file includes (json_fwd, glm's vectors; gtest for tests). A
 # file of this tree parses about 100,000 lines of them first: precompiled,
-# a file compiles a fifth faster. Only the normal build uses it; the
+# a file compiles a sixth faster. Only the normal build uses it; the
 # sanitizer and fuzz builds compile every file alone and without it, so a
 # file that misses an include of its own still fails there.
 #
