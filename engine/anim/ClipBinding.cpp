@@ -136,9 +136,9 @@ void CallEvent(const std::string& name, GameObject* root) {
     if (!m) continue;
     received = true;
     if (m->returnsRoutine)
-      RunGuarded([&] { b->StartCoroutine(m->invokeRoutine(*b)); });
+      RunGuarded([&] { b->StartCoroutine(m->InvokeRoutine(*b)); });
     else
-      RunGuarded([&] { m->invoke(*b); });
+      RunGuarded([&] { m->Invoke(*b); });
   }
   if (!received) Log::Warning("animation event '" + name + "' on '" + root->Name() + "' has no receiver");
 }

@@ -266,15 +266,15 @@ void ReadFields(const json& j, Reflectable& object, const TypeInfo& type, Serial
       FieldScope(SerializeContext& c, std::string_view name) : ctx(c) { ctx.fields.push_back(name); }
       ~FieldScope() { ctx.fields.pop_back(); }
     } scope(ctx, f->name);
-    f->read(object, *it, ctx);
+    f->Read(object, *it, ctx);
   }
 }
 
 void WriteFields(json& j, const Reflectable& object, const TypeInfo& type) {
   if (!j.is_object()) j = json::object();
   for (const FieldInfo* f : type.Fields()) {
-    if (!f->write) continue;
-    f->write(object, j[f->name]);
+    if (!f->CanWrite()) continue;
+    f->Write(object, j[f->name]);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Type records: name, base, factory, copy, and methods in declaration order.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,22 +17,63 @@ namespace engine {
 
 enum class MemberAccess { Public, Private };
 
+namespace detail {
+// A pointer to member kept as bytes: a record calls it through one plain
+// function per member type instead of a std::function per member, which
+// every registered member would otherwise compile again.
+struct MemberBytes {
+  alignas(8) unsigned char bytes[16]{};
+
+  template <class P>
+  static MemberBytes Of(P pointer) {
+    static_assert(sizeof(P) <= sizeof(bytes) && std::is_trivially_copyable_v<P>);
+    MemberBytes m;
+    std::memcpy(m.bytes, &pointer, sizeof pointer);
+    return m;
+  }
+  template <class P>
+  P As() const {
+    P pointer;
+    std::memcpy(&pointer, bytes, sizeof pointer);
+    return pointer;
+  }
+};
+}  // namespace detail
+
 struct MethodInfo {
+  using InvokeFn = void (*)(const MethodInfo&, Reflectable&);
+  using InvokeRoutineFn = Routine (*)(const MethodInfo&, Reflectable&);
+
   std::string name;
   MemberAccess access = MemberAccess::Public;
   bool returnsRoutine = false;
   const TypeInfo* declaringType = nullptr;  // the record that lists the method
+
   // Calls the method; any result is discarded (a returned routine is dropped unstepped).
-  std::function<void(Reflectable&)> invoke;
+  void Invoke(Reflectable& o) const { invoke(*this, o); }
   // Calls a routine-returning method and hands the routine over.
-  std::function<Routine(Reflectable&)> invokeRoutine;
+  Routine InvokeRoutine(Reflectable& o) const { return invokeRoutine(*this, o); }
+
+  InvokeFn invoke = nullptr;
+  InvokeRoutineFn invokeRoutine = nullptr;
+  detail::MemberBytes method;
 };
 
 // A serialised member: read from and written to JSON under its name.
 struct FieldInfo {
+  using ReadFn = void (*)(const FieldInfo&, Reflectable&, const nlohmann::json&, SerializeContext&);
+  using WriteFn = void (*)(const FieldInfo&, const Reflectable&, nlohmann::json&);
+
   std::string name;
-  std::function<void(Reflectable&, const nlohmann::json&, SerializeContext&)> read;
-  std::function<void(const Reflectable&, nlohmann::json&)> write;
+
+  void Read(Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) const { read(*this, o, j, ctx); }
+  bool CanWrite() const { return write != nullptr; }
+  void Write(const Reflectable& o, nlohmann::json& j) const { write(*this, o, j); }
+
+  ReadFn read = nullptr;
+  WriteFn write = nullptr;
+  detail::MemberBytes member;             // a data member's field
+  std::shared_ptr<const void> accessors;  // a field read and written through accessors
 };
 
 // An animatable value, reached by name (animation curves set these).
@@ -52,9 +94,9 @@ class TypeInfo {
   std::type_index Index() const { return index_; }
 
   bool IsSubclassOf(const TypeInfo& other) const;  // this == other counts
-  bool CanCreate() const { return static_cast<bool>(create_); }
+  bool CanCreate() const { return create_ != nullptr; }
   std::unique_ptr<Reflectable> Create() const;
-  bool CanCopy() const { return static_cast<bool>(copy_); }
+  bool CanCopy() const { return copy_ != nullptr; }
   std::unique_ptr<Reflectable> Copy(const Reflectable& source) const;
 
   const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
@@ -89,8 +131,8 @@ class TypeInfo {
   std::string name_;
   std::type_index index_;
   const TypeInfo* base_;
-  std::function<std::unique_ptr<Reflectable>()> create_;
-  std::function<std::unique_ptr<Reflectable>(const Reflectable&)> copy_;
+  std::unique_ptr<Reflectable> (*create_)() = nullptr;
+  std::unique_ptr<Reflectable> (*copy_)(const Reflectable&) = nullptr;
   std::vector<MethodInfo> methods_;
   std::vector<FieldInfo> fields_;
   std::vector<PropertyInfo> properties_;
@@ -143,17 +185,7 @@ class TypeBuilder {
 
   template <class R>
   TypeBuilder& Method(std::string name, R (C::*m)(), MemberAccess access = MemberAccess::Public) {
-    MethodInfo mi;
-    mi.name = std::move(name);
-    mi.access = access;
-    mi.declaringType = &info_;
-    mi.invoke = [m](Reflectable& o) { (void)(static_cast<C&>(o).*m)(); };
-    if constexpr (std::is_same_v<R, Routine>) {
-      mi.returnsRoutine = true;
-      mi.invokeRoutine = [m](Reflectable& o) { return (static_cast<C&>(o).*m)(); };
-    }
-    info_.methods_.push_back(std::move(mi));
-    return *this;
+    return AddMethod<R, R (C::*)(), C&>(std::move(name), m, access);
   }
   // A method inherited from a base that is not registered itself (a class template).
   template <class R, class B>
@@ -163,17 +195,7 @@ class TypeBuilder {
   }
   template <class R>
   TypeBuilder& Method(std::string name, R (C::*m)() const, MemberAccess access = MemberAccess::Public) {
-    MethodInfo mi;
-    mi.name = std::move(name);
-    mi.access = access;
-    mi.declaringType = &info_;
-    mi.invoke = [m](Reflectable& o) { (void)(static_cast<const C&>(o).*m)(); };
-    if constexpr (std::is_same_v<R, Routine>) {
-      mi.returnsRoutine = true;
-      mi.invokeRoutine = [m](Reflectable& o) { return (static_cast<const C&>(o).*m)(); };
-    }
-    info_.methods_.push_back(std::move(mi));
-    return *this;
+    return AddMethod<R, R (C::*)() const, const C&>(std::move(name), m, access);
   }
 
   // A data member serialised under name.
@@ -181,14 +203,9 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M C::*member) {
     FieldInfo fi;
     fi.name = std::move(name);
-    fi.read = [member](Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
-      using engine::ReadJson;
-      ReadJson(j, static_cast<C&>(o).*member, ctx);
-    };
-    fi.write = [member](const Reflectable& o, nlohmann::json& j) {
-      using engine::WriteJson;
-      WriteJson(j, static_cast<const C&>(o).*member);
-    };
+    fi.read = &ReadMember<M>;
+    fi.write = &WriteMember<M>;
+    fi.member = detail::MemberBytes::Of(member);
     info_.fields_.push_back(std::move(fi));
     return *this;
   }
@@ -198,26 +215,14 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M B::*member) {
     return Field(std::move(name), static_cast<M C::*>(member));
   }
-  // A serialised value read and written through accessors (read only when write is absent).
-  // The value is read into a holder that outlives the read: a reference in it
-  // is assigned later (once the whole tree is built), and is then handed to
-  // the setter again.
+  // A serialised value read and written through accessors.
   template <class V>
   TypeBuilder& Field(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
     FieldInfo fi;
     fi.name = std::move(name);
-    fi.read = [get, set](Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
-      using engine::ReadJson;
-      C* target = &static_cast<C&>(o);
-      auto held = std::make_shared<V>(get(*target));
-      detail::AccessorReadContext inner(ctx, [target, held, set] { set(*target, *held); });
-      ReadJson(j, *held, inner);
-      set(*target, *held);
-    };
-    fi.write = [get](const Reflectable& o, nlohmann::json& j) {
-      using engine::WriteJson;
-      WriteJson(j, get(static_cast<const C&>(o)));
-    };
+    fi.read = &ReadAccessors<V>;
+    fi.write = &WriteAccessors<V>;
+    fi.accessors = std::make_shared<const Accessors<V>>(Accessors<V>{std::move(get), std::move(set)});
     info_.fields_.push_back(std::move(fi));
     return *this;
   }
@@ -243,6 +248,62 @@ class TypeBuilder {
 
  private:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class R, class P, class Object>
+  TypeBuilder& AddMethod(std::string name, P m, MemberAccess access) {
+    MethodInfo mi;
+    mi.name = std::move(name);
+    mi.access = access;
+    mi.declaringType = &info_;
+    mi.method = detail::MemberBytes::Of(m);
+    mi.invoke = [](const MethodInfo& self, Reflectable& o) {
+      (void)(static_cast<Object>(o).*self.method.template As<P>())();
+    };
+    if constexpr (std::is_same_v<R, Routine>) {
+      mi.returnsRoutine = true;
+      mi.invokeRoutine = [](const MethodInfo& self, Reflectable& o) {
+        return (static_cast<Object>(o).*self.method.template As<P>())();
+      };
+    }
+    info_.methods_.push_back(std::move(mi));
+    return *this;
+  }
+
+  template <class M>
+  static void ReadMember(const FieldInfo& f, Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
+    using engine::ReadJson;
+    ReadJson(j, static_cast<C&>(o).*f.member.As<M C::*>(), ctx);
+  }
+  template <class M>
+  static void WriteMember(const FieldInfo& f, const Reflectable& o, nlohmann::json& j) {
+    using engine::WriteJson;
+    WriteJson(j, static_cast<const C&>(o).*f.member.As<M C::*>());
+  }
+
+  template <class V>
+  struct Accessors {
+    std::function<V(const C&)> get;
+    std::function<void(C&, V)> set;
+  };
+  // The value is read into a holder that outlives the read: a reference in it
+  // is assigned later (once the whole tree is built), and is then handed to
+  // the setter again.
+  template <class V>
+  static void ReadAccessors(const FieldInfo& f, Reflectable& o, const nlohmann::json& j, SerializeContext& ctx) {
+    using engine::ReadJson;
+    auto accessors = std::static_pointer_cast<const Accessors<V>>(f.accessors);
+    C* target = &static_cast<C&>(o);
+    auto held = std::make_shared<V>(accessors->get(*target));
+    detail::AccessorReadContext inner(ctx, [target, held, accessors] { accessors->set(*target, *held); });
+    ReadJson(j, *held, inner);
+    accessors->set(*target, *held);
+  }
+  template <class V>
+  static void WriteAccessors(const FieldInfo& f, const Reflectable& o, nlohmann::json& j) {
+    using engine::WriteJson;
+    WriteJson(j, static_cast<const Accessors<V>*>(f.accessors.get())->get(static_cast<const C&>(o)));
+  }
+
   TypeInfo& info_;
 };
 

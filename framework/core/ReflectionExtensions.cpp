@@ -36,8 +36,8 @@ std::optional<engine::Routine> ReflectionExtensions::Invoke(const engine::Method
   // The method's own record casts the object: it must be of that type.
   if (method->declaringType && !obj->GetTypeInfo().IsSubclassOf(*method->declaringType))
     throw engine::ArgumentException("Object does not match target type.");
-  if (method->returnsRoutine) return method->invokeRoutine(*obj);
-  method->invoke(*obj);
+  if (method->returnsRoutine) return method->InvokeRoutine(*obj);
+  method->Invoke(*obj);
   return std::nullopt;
 }
 

@@ -47,15 +47,15 @@ void StateMachineExtensions::AutoRegister(StateMachineCore& stateMachine, engine
   engine::Reflectable* holder = &methodHolder;
   for (auto& [value, m] : cache.Cache) {
     engine::Action enter, exit;
-    if (m.Enter) enter = engine::Action([holder, mi = m.Enter] { mi->invoke(*holder); });
-    if (m.Exit) exit = engine::Action([holder, mi = m.Exit] { mi->invoke(*holder); });
+    if (m.Enter) enter = engine::Action([holder, mi = m.Enter] { mi->Invoke(*holder); });
+    if (m.Exit) exit = engine::Action([holder, mi = m.Exit] { mi->Invoke(*holder); });
     if (!m.Execute) continue;
     if (m.Execute->returnsRoutine) {
-      StateMachineCore::UpdateCoroutine routine = [holder, mi = m.Execute] { return mi->invokeRoutine(*holder); };
+      StateMachineCore::UpdateCoroutine routine = [holder, mi = m.Execute] { return mi->InvokeRoutine(*holder); };
       stateMachine.AddState(value, StateMachineCore::StateInfo(enter, std::move(routine), exit));
     } else {
       stateMachine.AddState(
-          value, StateMachineCore::StateInfo(enter, engine::Action([holder, mi = m.Execute] { mi->invoke(*holder); }),
+          value, StateMachineCore::StateInfo(enter, engine::Action([holder, mi = m.Execute] { mi->Invoke(*holder); }),
                                              exit));
     }
   }
