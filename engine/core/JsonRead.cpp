@@ -1,4 +1,5 @@
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +64,7 @@ void Excerpt(const json& j, std::string& out, std::size_t budget) {
     }
     case json::value_t::string: dumpShort(j.get_ref<const std::string&>()); break;
     case json::value_t::binary: out += "<binary>"; break;
-    default: out += j.dump(); break;
+    default: out += DumpJson(j); break;
   }
 }
 

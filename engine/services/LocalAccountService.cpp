@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/PasswordHash.h"
@@ -57,7 +58,7 @@ json LoadStore() {
 
 void SaveStore(const json& doc) {
   try {
-    FileSystem::WriteAtomically(InData(LocalAccountService::kStoreFile), doc.dump(2));
+    FileSystem::WriteAtomically(InData(LocalAccountService::kStoreFile), DumpJson(doc, 2));
   } catch (const StorageException& e) {
     Fail(ServiceErrorCode::Storage, e.what());
   }
@@ -318,7 +319,7 @@ ServiceCall LocalAccountService::Upload(BackupData data, std::string_view termin
       }
       json manifest{{"revision", revision},  {"terminal", terminal}, {"updatedAt", options->now()},
                     {"digest", Digest(data)}, {"files", paths}};
-      FileSystem::WriteAtomically(root / "manifest.json", manifest.dump(2));
+      FileSystem::WriteAtomically(root / "manifest.json", DumpJson(manifest, 2));
     } catch (const StorageException& e) {
       std::error_code ec;
       fs::remove_all(folder, ec);

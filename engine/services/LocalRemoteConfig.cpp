@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/storage/FileSystem.h"
@@ -48,7 +49,7 @@ ConfigResponse LocalRemoteConfig::Answer() {
     values_.clear();
     for (auto& [key, value] : answer.items())
       if (value.is_string()) values_[key] = value.get<std::string>();
-      else values_[key] = value.dump();
+      else values_[key] = DumpJson(value);
     assignmentId_ = "local";
     response.requestStatus = ConfigRequestStatus::Success;
     response.headers["Content-Type"] = "application/json";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/StorageErrors.h"
@@ -77,7 +78,7 @@ Store& Loaded(std::unique_lock<std::mutex>& lock) {
 bool Write(Store& s) {
   if (s.readOnly) return false;
   try {
-    FileSystem::WriteAtomically(s.file, s.values.dump(2));
+    FileSystem::WriteAtomically(s.file, DumpJson(s.values, 2));
     s.dirty = false;
     return true;
   } catch (const StorageException& e) {
@@ -143,7 +144,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
 void Preferences::SetString(std::string_view key, std::string_view value) {
   json j(std::string{value});
   try {
-    (void)j.dump();
+    (void)DumpJson(j);
   } catch (const json::exception&) {
     Log::Error("preference \"" + std::string(key) + "\": the text is not valid UTF-8 and is not stored");
     return;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/StorageErrors.h"
@@ -131,7 +132,7 @@ std::string SaveFiles::LoadText(std::string_view key, std::string_view path) {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);
   auto document = Document(lib, path);
-  return Entry(document, key, path).dump();
+  return DumpJson(Entry(document, key, path));
 }
 
 void SaveFiles::LoadWith(std::string_view key, std::string_view path, bool record, const Reader& read) {
@@ -166,7 +167,7 @@ void SaveFiles::SaveWith(std::string_view key, std::string_view path, const Writ
   document[std::string(key)] = std::move(value);
   std::string text;
   try {
-    text = document.dump(2);
+    text = DumpJson(document, 2);
   } catch (const json::exception& e) {
     throw StorageWriteException("entry " + Quoted(key) + " of save file " + Quoted(path) +
                                 " cannot be written: " + e.what());

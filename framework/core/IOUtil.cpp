@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -134,7 +135,7 @@ void IOUtil::WriteJsonFile(const std::string& path, bool isPrettyPrint,
                            const std::function<void(nlohmann::json&)>& fill) {
   nlohmann::json j;
   fill(j);
-  std::string text = j.dump(isPrettyPrint ? 4 : -1);
+  std::string text = engine::DumpJson(j, isPrettyPrint ? 4 : -1);
   WriteText(path, text);
   engine::Log::Info(path);
 }

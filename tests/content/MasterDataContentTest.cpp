@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonWrite.h"
 #include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -184,9 +185,9 @@ TEST_F(MasterDataContent, EveryKeyIsAFieldAndEveryReferenceLands) {
         const ID::IDTypeInfo* target = ID::IDTypeRegistry::Find("ID." + type);
         ASSERT_NE(target, nullptr) << type;
         std::int32_t n;
-        EXPECT_TRUE(numberOf(*target, v, n)) << where << "." << field << ": " << v.dump() << " is no " << type;
+        EXPECT_TRUE(numberOf(*target, v, n)) << where << "." << field << ": " << engine::DumpJson(v) << " is no " << type;
         if (rowReleased && n >= 0) {
-          EXPECT_TRUE(released(type, n)) << where << "." << field << " names the unreleased " << v.dump();
+          EXPECT_TRUE(released(type, n)) << where << "." << field << " names the unreleased " << engine::DumpJson(v);
         }
       };
       for (auto& [key, value] : row.items()) {

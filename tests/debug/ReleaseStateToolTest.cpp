@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "debug/save/ReleasableContentWindow.h"
+#include "engine/core/JsonRead.h"
 #include "engine/storage/Preferences.h"
 #include "masterdata/ids/SongID.h"
 #include "save/unlock/UnlockData.h"
@@ -22,7 +23,7 @@ class ReleaseStateToolTest : public tw::test::OverlayTest {
   nlohmann::json StoredPreferences() const {
     auto files = DataFiles();
     auto it = files.find("Preferences.json");
-    return it == files.end() ? nlohmann::json::object() : nlohmann::json::parse(it->second);
+    return it == files.end() ? nlohmann::json::object() : engine::ParseJson(it->second);
   }
   // The number of the line that edits the type (the header is line 0).
   static std::string Line(const ReleasableContentWindow& window, const std::string& type) {

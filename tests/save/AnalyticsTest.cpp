@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/DeviceInfo.h"
 #include "masterdata/ids/SongRecord.h"
@@ -98,8 +99,8 @@ TEST_F(Analytics, TheEndEventFollowsQuitThenCompletedThenFailed) {
   AnalyticsUtil::SendPlayEnd(failed);
   std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(nlohmann::json::parse(lines[0])["event"], "level_quit");
-  EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "level_fail");
+  EXPECT_EQ(engine::ParseJson(lines[0])["event"], "level_quit");
+  EXPECT_EQ(engine::ParseJson(lines[1])["event"], "level_fail");
 }
 
 TEST_F(Analytics, ASongIsNamedByItsNumberAndTheStartOfItsTitle) {
@@ -119,7 +120,7 @@ TEST_F(Analytics, ASongIsNamedByItsNumberAndTheStartOfItsTitle) {
   for (const Case& c : cases) {
     songs[7].Title = c.title;
     AnalyticsUtil::SendPlayStart(SongID(7), DifficultID::Easy);
-    EXPECT_EQ(nlohmann::json::parse(Lines().back())["parameters"]["Song"], c.expected) << c.title;
+    EXPECT_EQ(engine::ParseJson(Lines().back())["parameters"]["Song"], c.expected) << c.title;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/storage/SaveFiles.h"
 #include "masterdata/catalogues/SongInfo.h"
 #include "save/result/ResultFiles.h"
@@ -87,11 +89,11 @@ TEST_F(Results, AStoredResultNamesTheSongAndDifficultyOfItsFile) {
   result->JudgeCount.CopyFrom(PlayCounter{{10, 4, 2}, {{{1, 0, 0}}, {{2, 1, 0}}, {{3, 1, 1}}, {{4, 2, 1}}}});
   ResultFiles::Ins().Save(hard, result);
   // Someone edits the file's song and difficulty.
-  nlohmann::json file = nlohmann::json::parse(folder.Read(hard.FilePath()));
+  nlohmann::json file = engine::ParseJson(folder.Read(hard.FilePath()));
   nlohmann::json& entry = file.at("key");
   entry["SongID"] = entry.at("SongID").is_string() ? nlohmann::json("Dummy") : nlohmann::json(0);
   entry["DifficultID"] = entry.at("DifficultID").is_string() ? nlohmann::json("Easy") : nlohmann::json(0);
-  folder.Write(hard.FilePath(), file.dump());
+  folder.Write(hard.FilePath(), engine::DumpJson(file));
   engine::SaveFiles::ClearCache();
 
   ResultFiles::Ins().Initialize(ResultFiles::Ins().DefaultRecord, true);

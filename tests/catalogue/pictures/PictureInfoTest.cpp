@@ -8,6 +8,7 @@
 
 #include "catalogue/pictures/PictureInfo.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "masterdata/ids/PictureMarbelleDefaultID.h"
@@ -109,7 +110,7 @@ TEST(PictureInfo, DeepCopySharesOnlyTheSprites) {
 
 TEST(PictureInfo, ReadFromContent) {
   ID::PictureInfo info;
-  auto j = nlohmann::json::parse(R"({
+  auto j = engine::ParseJson(R"({
     "_enumName": "Pelwyn_Default",
     "ClipInfos": {"Infos": [{"Pivot": [0.25, 0.75], "Angle": 10, "Scale": 2}]},
     "BaseInfo": {"SpriteReference": "Pic/Base"},

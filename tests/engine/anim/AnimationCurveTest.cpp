@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Serialize.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST(AnimationCurve, KeysStayOrdered) {
 }
 
 TEST(AnimationCurve, ReadsAndWritesJson) {
-  auto j = nlohmann::json::parse(R"([
+  auto j = engine::ParseJson(R"([
     {"time": 1, "value": 3, "outTangent": "Infinity"},
     {"time": 0, "value": 1, "inWeight": 0.5, "outWeight": 0.25, "weightedMode": "Out"}
   ])");

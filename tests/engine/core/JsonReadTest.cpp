@@ -84,7 +84,7 @@ TEST(JsonRead, AnExcerptShowsTheStartOfAValueAndWalksNoFurther) {
     json value;
     std::string expected;
   } cases[] = {
-      {"a short value whole", json::parse(R"({"a": [1, "two", null]})"), R"({"a": [1, "two", null]})"},
+      {"a short value whole", engine::ParseJson(R"({"a": [1, "two", null]})"), R"({"a": [1, "two", null]})"},
       {"a deep value", NestedValue(100000), std::string(57, '[') + "..."},
       {"a wide value", many, R"({"k0": 0, "k1": 1, "k10": 10, "k100": 100, "k101": 101, "...)"},
       {"a long text", json(std::string(10000, 'y')), "\"" + std::string(56, 'y') + "..."},

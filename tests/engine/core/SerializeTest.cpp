@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Serialize.h"
 #include "engine/core/TypeInfo.h"
@@ -48,7 +49,7 @@ struct Flagged : WithFlag<Inner> {
 
 TEST(Serialize, MissingKeysKeepDefaultsUnknownKeysAreIgnoredWrongKindsAreLogged) {
   engine::LogCapture log;
-  auto j = nlohmann::json::parse(R"({
+  auto j = engine::ParseJson(R"({
     "level": 9, "title": "曲", "kind": "Fancy", "tint": "#ff000080",
     "offset": [1, 2], "items": [{"count": 4}, {}], "unknown": true, "speed": "fast"
   })");
@@ -126,11 +127,11 @@ TEST(Serialize, ANumberOutsideItsFieldsRangeIsLoggedByFileAndFieldAndNotUsed) {
     engine::SerializeContext ctx;
     ctx.source = "Localfiles/T.twp:T";
     Numbers n;
-    engine::ReadFields(nlohmann::json::parse("{\"" + std::string(c.field) + "\": " + c.value + "}"), n,
+    engine::ReadFields(engine::ParseJson("{\"" + std::string(c.field) + "\": " + c.value + "}"), n,
                        n.GetTypeInfo(), ctx);
     nlohmann::json out;
     engine::WriteFields(out, n, n.GetTypeInfo());
-    EXPECT_EQ(out[c.field], nlohmann::json::parse(c.stored));
+    EXPECT_EQ(out[c.field], engine::ParseJson(c.stored));
     if (c.logged) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
     else EXPECT_TRUE(log.Entries().empty());
     EXPECT_TRUE(ctx.fields.empty()) << "the field names are dropped after the read";
@@ -139,7 +140,7 @@ TEST(Serialize, ANumberOutsideItsFieldsRangeIsLoggedByFileAndFieldAndNotUsed) {
 
 TEST(Serialize, FieldsInheritedFromAClassTemplateAreReadAndWritten) {
   Flagged f;
-  engine::ReadFields(nlohmann::json::parse(R"({"flag": true, "count": 7})"), f, f.GetTypeInfo(),
+  engine::ReadFields(engine::ParseJson(R"({"flag": true, "count": 7})"), f, f.GetTypeInfo(),
                      engine::SerializeContext::Default());
   EXPECT_TRUE(f.flag);
   EXPECT_EQ(f.count, 7) << "the registered base's fields still apply";

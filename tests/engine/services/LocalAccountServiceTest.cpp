@@ -1,3 +1,4 @@
+#include "engine/core/JsonRead.h"
 #include "engine/services/LocalAccountService.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(LocalAccountServiceTest, PasswordsAreStoredOnlyAsSaltedIteratedHashes) {
   ASSERT_EQ(Code(Account().SignUp("Player@Example.org", kPassword)), ServiceErrorCode::None);
   std::string store = data.Read("Accounts/Accounts.json");
   EXPECT_EQ(store.find(kPassword), std::string::npos);
-  auto doc = nlohmann::json::parse(store);
+  auto doc = engine::ParseJson(store);
   ASSERT_EQ(doc["accounts"].size(), 1u);
   auto& password = doc["accounts"].begin().value()["password"];
   EXPECT_EQ(password["algorithm"], "pbkdf2-sha256");
@@ -63,7 +64,7 @@ TEST_F(LocalAccountServiceTest, PasswordsAreStoredOnlyAsSaltedIteratedHashes) {
   EXPECT_EQ(password["hash"].get<std::string>().size(), 64u);
 
   ASSERT_EQ(Code(Account().SignUp("second@example.org", kPassword)), ServiceErrorCode::None);
-  doc = nlohmann::json::parse(data.Read("Accounts/Accounts.json"));
+  doc = engine::ParseJson(data.Read("Accounts/Accounts.json"));
   std::vector<std::string> salts, hashes;
   for (auto& [id, a] : doc["accounts"].items()) {
     salts.push_back(a["password"]["salt"]);
@@ -122,7 +123,7 @@ TEST_F(LocalAccountServiceTest, SignUpRules) {
     SCOPED_TRACE(c.email);
     EXPECT_EQ(Code(Account().SignUp(c.email, c.password)), c.expected);
   }
-  EXPECT_EQ(nlohmann::json::parse(data.Read("Accounts/Accounts.json"))["accounts"].size(), 2u);
+  EXPECT_EQ(engine::ParseJson(data.Read("Accounts/Accounts.json"))["accounts"].size(), 2u);
 }
 
 TEST_F(LocalAccountServiceTest, RequestsOfASignedInAccountNeedOne) {

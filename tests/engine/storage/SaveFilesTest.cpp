@@ -1,3 +1,4 @@
+#include "engine/core/JsonRead.h"
 #include "engine/storage/SaveFiles.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(SaveFilesTest, SavingOneEntryKeepsTheOthersAndCreatesFolders) {
   EXPECT_EQ(alice.Counts, (std::vector<int>{5, 10}));
   EXPECT_EQ(bob.PlayCount, 2);
   EXPECT_EQ(bob.Rank, eRank::B);
-  EXPECT_EQ(nlohmann::json::parse(data.Read(file)).size(), 2u);
+  EXPECT_EQ(engine::ParseJson(data.Read(file)).size(), 2u);
   EXPECT_FALSE(data.Exists(std::string(file) + ".tw-tmp"));
 }
 
@@ -150,7 +151,7 @@ TEST_F(SaveFilesTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
     EXPECT_THROW(SaveFiles::Save("Other", Pair(2, eRank::B), file), engine::StorageWriteException);
     EXPECT_THROW(SaveFiles::Save("key", Pair(3, eRank::B), "Localfiles/New/new.twp"), engine::StorageWriteException);
     ASSERT_EQ(cut.seen.size(), 3u);
-    EXPECT_EQ(nlohmann::json::parse(cut.seen[0])["ActorData"]["PlayCount"], 99) << "cut after the new file was complete";
+    EXPECT_EQ(engine::ParseJson(cut.seen[0])["ActorData"]["PlayCount"], 99) << "cut after the new file was complete";
   }
   EXPECT_EQ(data.Read(file), before);
   EXPECT_FALSE(data.Exists(std::string(file) + ".tw-tmp"));
@@ -200,7 +201,7 @@ TEST_F(SaveFilesTest, TheParseCacheFollowsWritesDeletesAndChangesOnDisk) {
 
 TEST_F(SaveFilesTest, RawJsonTextEntries) {
   SaveFiles::SaveText("key", R"({"PlayCount": 8, "Extra": {"a": [1, 2]}})", "Localfiles/text.twp");
-  EXPECT_EQ(nlohmann::json::parse(SaveFiles::LoadText("key", "Localfiles/text.twp"))["Extra"]["a"][1], 2);
+  EXPECT_EQ(engine::ParseJson(SaveFiles::LoadText("key", "Localfiles/text.twp"))["Extra"]["a"][1], 2);
   EXPECT_EQ(SaveFiles::Load<PairRecord>("key", "Localfiles/text.twp").PlayCount, 8);
 
   std::string before = data.Read("Localfiles/text.twp");

@@ -8,6 +8,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "framework/core/UDictionaryForms.h"
 #include "tests/support/TestRuntime.h"
 
@@ -41,7 +42,7 @@ void Read(const nlohmann::json& j, D& d) {
 TEST(UDictionary, AnEmptyDictionaryWritesTwoEmptyListsAndReadsBackEmptyWithNoLists) {
   Probe<std::string, int> empty;
   nlohmann::json j = Write(empty);
-  EXPECT_EQ(j, nlohmann::json::parse(R"({"m_keys": [], "m_values": []})"));
+  EXPECT_EQ(j, engine::ParseJson(R"({"m_keys": [], "m_values": []})"));
 
   Probe<std::string, int> back;
   Read(j, back);
@@ -81,7 +82,7 @@ TEST(UDictionary, RebuildCases) {
   };
   for (const Case& c : cases) {
     UDictionaryStringInt d;
-    Read(nlohmann::json::parse(c.json), d);
+    Read(engine::ParseJson(c.json), d);
     EXPECT_EQ(AsMap(d), c.expected) << c.name;
   }
 }
@@ -99,7 +100,7 @@ TEST(UDictionary, LaterWritesCarryTheFirstSnapshotUntilRefreshed) {
 TEST(UDictionary, AReadIntoADictionaryThatHoldsPairsChangesNothingInIt) {
   Probe<std::string, int> d;
   d.Add("kept", 1);
-  Read(nlohmann::json::parse(R"({"m_keys": ["new"], "m_values": [9]})"), d);
+  Read(engine::ParseJson(R"({"m_keys": ["new"], "m_values": [9]})"), d);
   EXPECT_EQ(AsMap(d), (std::map<std::string, int>{{"kept", 1}}));
   ASSERT_TRUE(d.Keys());
   EXPECT_EQ(*d.Keys(), std::vector<std::string>{"new"}) << "the lists keep what was read";
@@ -107,8 +108,8 @@ TEST(UDictionary, AReadIntoADictionaryThatHoldsPairsChangesNothingInIt) {
 
 TEST(UDictionary, FromSerializedFieldStopsAtARepeatedKeyKeepingThePairsBefore) {
   Probe<std::string, int> d;
-  Read(nlohmann::json::parse(R"({"m_keys": ["a"], "m_values": [0]})"), d);  // now holds a pair
-  Read(nlohmann::json::parse(R"({"m_keys": ["p", "q", "p"], "m_values": [1, 2, 3]})"), d);
+  Read(engine::ParseJson(R"({"m_keys": ["a"], "m_values": [0]})"), d);  // now holds a pair
+  Read(engine::ParseJson(R"({"m_keys": ["p", "q", "p"], "m_values": [1, 2, 3]})"), d);
   EXPECT_THROW(d.FromSerializedField(), engine::ArgumentException);
   EXPECT_EQ(AsMap(d), (std::map<std::string, int>{{"p", 1}, {"q", 2}}));
   EXPECT_TRUE(d.Keys()) << "the lists are left as they are";
@@ -147,13 +148,13 @@ TEST_F(UDictionaryReferenceTest, SceneReferencesResolveIntoTheRebuiltDictionary)
   DeferringContext ctx;
   ctx.objects = {{"First", first}, {"Second", second}};
   UDictionaryStringObject d;
-  ReadJson(nlohmann::json::parse(R"({"m_keys": ["a", "b", "a", "c"], "m_values": ["Second", "Second", "First", null]})"),
+  ReadJson(engine::ParseJson(R"({"m_keys": ["a", "b", "a", "c"], "m_values": ["Second", "Second", "First", null]})"),
            d, ctx);
   ctx.Resolve();
   EXPECT_EQ(d.Get("a").Get(), first);
   EXPECT_EQ(d.Get("b").Get(), second);
   EXPECT_FALSE(d.Get("c"));
-  EXPECT_EQ(Write(d)["m_values"], nlohmann::json::parse("[null, null, null]")) << "references are not written";
+  EXPECT_EQ(Write(d)["m_values"], engine::ParseJson("[null, null, null]")) << "references are not written";
 }
 
 }  // namespace

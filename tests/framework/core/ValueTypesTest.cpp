@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeInfo.h"
@@ -90,13 +91,13 @@ TEST(SerializableDateTime, AStoredCountOutsideTheDatesIsLoggedAndNotUsed) {
     SCOPED_TRACE(count);
     engine::LogCapture log;
     SerializableDateTime d = stored;
-    ReadJson(nlohmann::json::parse(std::string(R"({"Value": )") + count + R"(, "text": "broken"})"), d,
+    ReadJson(engine::ParseJson(std::string(R"({"Value": )") + count + R"(, "text": "broken"})"), d,
              engine::SerializeContext::Default());
     EXPECT_EQ(d.Value, stored.Value);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(count) + " is out of range 0..315537897599999999"));
   }
   SerializableDateTime last;
-  ReadJson(nlohmann::json::parse(R"({"Value": 315537897599999999, "text": ""})"), last, engine::SerializeContext::Default());
+  ReadJson(engine::ParseJson(R"({"Value": 315537897599999999, "text": ""})"), last, engine::SerializeContext::Default());
   EXPECT_EQ(last.StoredText(), "9999/12/31 23:59:59");
 }
 
@@ -152,7 +153,7 @@ TEST(RangeF, LerpRatioAndRandCases) {
 TEST(RangeTypes, JsonRoundTrip) {
   nlohmann::json j;
   WriteJson(j, Range(-3, 9));
-  EXPECT_EQ(j, nlohmann::json::parse(R"({"Min": -3, "Max": 9})"));
+  EXPECT_EQ(j, engine::ParseJson(R"({"Min": -3, "Max": 9})"));
   Range r;
   ReadJson(j, r, engine::SerializeContext::Default());
   EXPECT_EQ(r, Range(-3, 9));

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundSystem.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "masterdata/catalogues/SongInfo.h"
@@ -170,7 +171,7 @@ TEST_F(SongCatalogue, JacketFraming) {
 TEST_F(SongCatalogue, InfoContentWithFewerDifficultiesReadsTheMissingOnesAsUnset) {
   SongInfo info;
   info._enumName = "u005";
-  auto j = nlohmann::json::parse(R"({
+  auto j = engine::ParseJson(R"({
     "Difficulty": {"Value": [35]}, "ScoreExist": {"Value": [true]}, "IsSecret": {"Value": []},
     "UniqueJacketExist": {"Value": [false]}, "BackGroundSkinID": "CrossFade_01",
     "BackGroundPictures": ["NightSky", "TWstagebg_2"], "Illustrator": {"Value": ["A", "B", "C", "D"]},
@@ -275,7 +276,7 @@ TEST_F(SongCatalogue, SongKeys) {
   EXPECT_EQ(empty.Difficulty.Value, (std::vector<bool>(4, false)));
 
   ID::SongKey read;
-  engine::ReadJson(nlohmann::json::parse(R"({"SongID": "p005", "Difficulty": {"Value": [false, true, true, false]}})"),
+  engine::ReadJson(engine::ParseJson(R"({"SongID": "p005", "Difficulty": {"Value": [false, true, true, false]}})"),
                    read, engine::SerializeContext::Default());
   EXPECT_EQ(read.SongID, SongID::p005);
   EXPECT_EQ(read.ToString(), "[235] p005 False,True,True,False,");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/JsonRead.h"
 #include "masterdata/difvalue/DifBool.h"
 #include "masterdata/difvalue/DifFloat.h"
 #include "masterdata/difvalue/DifInt.h"
@@ -113,14 +114,14 @@ TEST(DifValue, Totals) {
 
 TEST(DifValue, ContentKeepsTheStoredLength) {
   DifBool unlocked;
-  auto j = nlohmann::json::parse(R"({"Value": [true, false, true]})");
+  auto j = engine::ParseJson(R"({"Value": [true, false, true]})");
   engine::ReadFields(j, unlocked, unlocked.GetTypeInfo(), engine::SerializeContext::Default());
   EXPECT_EQ(unlocked.Value, (std::vector<bool>{true, false, true}));
 
   DifInt levels({125, 0, 90, 140});
   nlohmann::json out;
   engine::WriteFields(out, levels, levels.GetTypeInfo());
-  EXPECT_EQ(out, nlohmann::json::parse(R"({"Value": [125, 0, 90, 140]})"));
+  EXPECT_EQ(out, engine::ParseJson(R"({"Value": [125, 0, 90, 140]})"));
   EXPECT_NE(engine::TypeRegistry::Find("DifStr"), nullptr);
 }
 

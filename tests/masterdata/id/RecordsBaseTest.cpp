@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "masterdata/ids/DifficultRecord.h"
@@ -154,7 +155,7 @@ TEST(RecordsBase, ATableFileIsReadThroughTheTypeRegistry) {
   ASSERT_NE(table, nullptr);
 
   engine::LogCapture log;
-  auto j = nlohmann::json::parse(R"({
+  auto j = engine::ParseJson(R"({
     "Records": [
       {"Title": "first", "Level": 2.5, "Difficulty": "Awake", "Tags": [1, 2], "ReleaseStateID": "Develop", "Extra": 1},
       null,

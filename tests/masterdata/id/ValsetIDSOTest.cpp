@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "masterdata/id/IValsetIDSOOwner.h"
 #include "masterdata/id/ValsetIDSO.h"
 #include "masterdata/testids/SampleSlotID.h"
@@ -33,7 +34,7 @@ TEST(ValsetIDSO, ReportsTheValueItsNameNames) {
 
 TEST(ValsetIDSO, TheNameIsReadFromContent) {
   SampleSlotInfo info;
-  auto j = nlohmann::json::parse(R"({"_enumName": "p002", "Extra": 3})");
+  auto j = engine::ParseJson(R"({"_enumName": "p002", "Extra": 3})");
   engine::ReadFields(j, info, info.GetTypeInfo(), engine::SerializeContext::Default());
   EXPECT_EQ(info.IntValue(), 232);
   EXPECT_EQ(info.Extra, 3);

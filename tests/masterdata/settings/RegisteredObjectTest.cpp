@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Serialize.h"
 #include "engine/core/TypeInfo.h"
@@ -47,7 +48,7 @@ TEST(RegisteredObject, CopiesAreDeep) {
 TEST(RegisteredObject, ContentIsReadIntoTheObjectOrIgnoredWithAWarning) {
   engine::LogCapture log;
   SO::RegisteredObject held("Test.StandInSetting");
-  ReadJson(nlohmann::json::parse(R"({"GaugeLimit": 8000})"), held, engine::SerializeContext::Default());
+  ReadJson(engine::ParseJson(R"({"GaugeLimit": 8000})"), held, engine::SerializeContext::Default());
   EXPECT_EQ(held.As<StandInSetting>()->GaugeLimit, 8000.0f);
   EXPECT_EQ(held.As<StandInSetting>()->GaugeInfos.size(), 4u) << "a missing key keeps the default";
   nlohmann::json written;
@@ -55,7 +56,7 @@ TEST(RegisteredObject, ContentIsReadIntoTheObjectOrIgnoredWithAWarning) {
   EXPECT_EQ(written["GaugeLimit"], 8000.0f);
 
   SO::RegisteredObject missing("Test.NoSuchSetting");
-  ReadJson(nlohmann::json::parse(R"({"GaugeLimit": 8000})"), missing, engine::SerializeContext::Default());
+  ReadJson(engine::ParseJson(R"({"GaugeLimit": 8000})"), missing, engine::SerializeContext::Default());
   EXPECT_FALSE(missing);
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Serialize.h"
 #include "play/actor/PairClass.h"
 #include "play/actor/PairMonoBehaviour.h"
@@ -45,7 +46,7 @@ TEST(Pair, EachAndIndexedWalkLeftThenRight) {
 
 TEST(Pair, ContentFillsBothSides) {
   Actor::PairVector2 pair;
-  ReadJson(nlohmann::json::parse(R"({"Left": {"x": 1, "y": 2}, "Right": {"x": -3, "y": 4}})"), pair,
+  ReadJson(engine::ParseJson(R"({"Left": {"x": 1, "y": 2}, "Right": {"x": -3, "y": 4}})"), pair,
            engine::SerializeContext::Default());
   EXPECT_EQ(pair.Left.x, 1.0f);
   EXPECT_EQ(pair.Right.x, -3.0f);
@@ -56,7 +57,7 @@ TEST(Pair, ContentFillsBothSides) {
   EXPECT_EQ(back.Array(), pair.Array());
 
   Actor::PairFloat half(1.5f, 2.5f);
-  ReadJson(nlohmann::json::parse(R"({"Right": 8})"), half, engine::SerializeContext::Default());
+  ReadJson(engine::ParseJson(R"({"Right": 8})"), half, engine::SerializeContext::Default());
   EXPECT_EQ(half.Array(), (std::array<float, 2>{1.5f, 8.0f})) << "a missing side keeps its value";
 }
 

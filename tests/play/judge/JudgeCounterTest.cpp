@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Serialize.h"
@@ -126,7 +127,7 @@ TEST(JudgeCounter, SerialisesUnderItsFieldNames) {
 
   nlohmann::json written;
   engine::WriteFields(written, counter, counter.GetTypeInfo());
-  EXPECT_EQ(written, nlohmann::json::parse(R"({
+  EXPECT_EQ(written, engine::ParseJson(R"({
       "TotalJudgeCount": [10, 2, 1],
       "JudgeCounts": [{"JudgeCount": [1, 0, 0]}, {"JudgeCount": [0, 1, 0]},
                       {"JudgeCount": [0, 0, 0]}, {"JudgeCount": [8, 0, 0]}]})"));
@@ -147,7 +148,7 @@ TEST(JudgeCounter, SerialisesUnderItsFieldNames) {
 TEST(JudgeCounter, AShortOrEmptyStoredCounterReadsSafely) {
   engine::LogCapture log;
   JudgeCounter counter;
-  engine::ReadFields(nlohmann::json::parse(R"({"TotalJudgeCount": [4], "JudgeCounts": [{"JudgeCount": [2]}, {}]})"),
+  engine::ReadFields(engine::ParseJson(R"({"TotalJudgeCount": [4], "JudgeCounts": [{"JudgeCount": [2]}, {}]})"),
                      counter, counter.GetTypeInfo(), engine::SerializeContext::Default());
   EXPECT_EQ(counter.GetTotal(JudgeID::Miss), 2);
   EXPECT_EQ(counter.GetTotal(JudgeID::JustPlus), 0) << "a missing grade counts 0";

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
 #include "play/score/ScoreIO.h"
 #include "play/score/ScoreResource.h"
 #include "tests/play/support/DemoContent.h"
@@ -24,7 +25,7 @@ struct DemoSong {
 };
 
 TEST(DemoChartsTest, EverySongAndDifficultyFollowsItsBeat) {
-  nlohmann::json catalog = nlohmann::json::parse(ReadContent("catalog.json"));
+  nlohmann::json catalog = engine::ParseJson(ReadContent("catalog.json"));
   std::set<std::string> textAssets;
   for (const auto& a : catalog["assets"])
     if (a["type"] == "TextAsset") textAssets.insert(a["address"].get<std::string>() + "=" + a["file"].get<std::string>());

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
@@ -45,11 +47,11 @@ class DialogsFromContent : public tw::test::CloudTest {
     std::ifstream in(tw::test::ContentDir() + "/Scenes/00_Root.scene.json");
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    const nlohmann::json scene = engine::ParseJson(text.str());
     for (const auto& root : scene.at("roots"))
       if (root.at("name") == "DialogManager") {
         std::string error;
-        managerLayout = engine::Layout::Parse(root.dump(), error);
+        managerLayout = engine::Layout::Parse(engine::DumpJson(root), error);
         ASSERT_TRUE(managerLayout) << error;
       }
     ASSERT_TRUE(managerLayout);

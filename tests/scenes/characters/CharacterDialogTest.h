@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Layout.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "flow/dialog/DialogManager.h"
 #include "tests/scenes/support/MenuSceneTest.h"
 #include "tests/support/BuildPaths.h"
@@ -24,11 +26,11 @@ class CharacterDialogTest : public MenuSceneTest {
     std::ifstream in(ContentDir() + "/Scenes/00_Root.scene.json");
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    const nlohmann::json scene = engine::ParseJson(text.str());
     for (const auto& root : scene.at("roots"))
       if (root.at("name") == "DialogManager") {
         std::string error;
-        managerLayout = engine::Layout::Parse(root.dump(), error);
+        managerLayout = engine::Layout::Parse(engine::DumpJson(root), error);
         ASSERT_TRUE(managerLayout) << error;
       }
     ASSERT_TRUE(managerLayout) << "no dialog manager in the root scene";

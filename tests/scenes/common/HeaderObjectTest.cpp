@@ -1,6 +1,8 @@
 // The built header over the player's records: its forms, title images,
 // balance and rating read-outs, margin, and the three dialogs it opens
 // (stand-ins here, registered under their common dialog IDs).
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "scenes/common/HeaderObject.h"
 
 #include <gtest/gtest.h>
@@ -139,11 +141,11 @@ class HeaderObjectTest : public tw::test::MenuSceneTest {
     std::ifstream in(tw::test::ContentDir() + "/Scenes/00_Root.scene.json");
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    const nlohmann::json scene = engine::ParseJson(text.str());
     for (const auto& root : scene.at("roots"))
       if (root.at("name") == "DialogManager") {
         std::string error;
-        managerLayout = engine::Layout::Parse(root.dump(), error);
+        managerLayout = engine::Layout::Parse(engine::DumpJson(root), error);
         EXPECT_TRUE(managerLayout) << error;
       }
     if (!managerLayout) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -191,7 +192,7 @@ TEST_F(TitleScene, TheNoticesCoverEveryLinkedLibrary) {
   License::RightInfoDialog* dialog = OpenRights(title);
   ASSERT_TRUE(dialog && dialog->LicenseInfo);
   const nlohmann::json notices =
-      nlohmann::json::parse(ReadText(tw::test::SourceDir() + "/tools/licensegen/Notices.json"))["notices"];
+      engine::ParseJson(ReadText(tw::test::SourceDir() + "/tools/licensegen/Notices.json"))["notices"];
   std::vector<std::string> shown;
   for (const auto& info : dialog->LicenseInfo->Infos) shown.push_back(info.Name);
   std::vector<std::string> listed;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
 #include "tests/support/TempContent.h"
 #include "tools/chartbaker/ChartBake.h"
 
@@ -49,13 +50,13 @@ TEST_F(ChartBakeTest, AuthoringChartsBecomePlayCharts) {
   ASSERT_TRUE(Bake(0, errors)) << errors.front();
   std::string text = Read(Out() / "Songs/u001/Score_2.json");
   EXPECT_EQ(text.find('\n'), text.size() - 1);  // one line
-  json play = json::parse(text);
+  json play = engine::ParseJson(text);
   EXPECT_EQ(play["Header"]["NoteCount"], json({2, 1, 2}));
   EXPECT_EQ(play["Header"]["JudgeCount"], json({2, 3, 2}));
-  EXPECT_EQ(play["SpeedList"], json::parse(R"([{"_grid": 0, "Magnification": 1}])"));
+  EXPECT_EQ(play["SpeedList"], engine::ParseJson(R"([{"_grid": 0, "Magnification": 1}])"));
   // Re-based to its first vertex; judge points every beat and at the end.
   EXPECT_EQ(play["SlideList"][0]["_grid"], 1536);
-  EXPECT_EQ(play["SlideList"][0]["_judgeList"], json::parse(R"([{"_grid": 0}, {"_grid": 768}, {"_grid": 1536}])"));
+  EXPECT_EQ(play["SlideList"][0]["_judgeList"], engine::ParseJson(R"([{"_grid": 0}, {"_grid": 768}, {"_grid": 1536}])"));
   // Flicks: the auto code measured to the next flick of the same character,
   // which a hi-touch sent to the Right lane, so the Left flick's chain ends;
   // the sideways flick points to the centre.

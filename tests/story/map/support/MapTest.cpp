@@ -1,3 +1,5 @@
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "tests/story/map/support/MapTest.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ namespace {
 nlohmann::json Entry(const TempDataFolder& data, const UserDatas::IFileKey& key) {
   const std::string text = data.Read(key.FilePath());
   if (text.empty()) return nullptr;
-  nlohmann::json file = nlohmann::json::parse(text);
+  nlohmann::json file = engine::ParseJson(text);
   return file.contains(key.EntryKey()) ? file[key.EntryKey()] : nlohmann::json();
 }
 
@@ -56,7 +58,7 @@ std::string MapScene_::OnDisk(const UserDatas::IFileKey& key, const std::string&
   const nlohmann::json entry = Entry(*data, key);
   if (!entry.is_object() || !entry.contains(field)) return "";
   const nlohmann::json& value = entry[field];
-  return value.is_string() ? value.get<std::string>() : value.dump();
+  return value.is_string() ? value.get<std::string>() : engine::DumpJson(value);
 }
 
 void MapScene_::Walk(ID::MapID map, const std::vector<std::pair<int, ID::StepStateID>>& steps, int last) {
