@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "tools/contentgen/Malformed.h"
+
 namespace contentgen {
 
 using nlohmann::json;
@@ -25,11 +27,6 @@ namespace {
 
 struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;
-};
-
-// Every problem with a description is thrown as this and reported once.
-struct Malformed : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };
 
 Rgba ParseColor(const json& j) {

@@ -57,8 +57,6 @@ References ReferencesOf(const SchemaSet& set, const IdSchema& s) {
   return refs;
 }
 
-void Emit(std::string& o, const std::string& line) { o += line + "\n"; }
-
 }  // namespace
 
 std::string EmitIdHeader(const SchemaSet& set, const IdSchema& s) {

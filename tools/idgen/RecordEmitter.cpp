@@ -7,8 +7,6 @@
 namespace idgen {
 namespace {
 
-void Emit(std::string& o, const std::string& line) { o += line + "\n"; }
-
 void AddInclude(std::set<std::string>& system, std::set<std::string>& project, const std::string& header) {
   if (!header.empty() && header.front() == '<' && header.back() == '>')
     system.insert(header.substr(1, header.size() - 2));

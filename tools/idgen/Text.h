@@ -18,4 +18,7 @@ std::string IncludeBlock(const std::set<std::string>& system, const std::set<std
 // The banner of every generated file.
 std::string Banner(const std::string& schemaFile);
 
+// Appends line and a newline to o.
+inline void Emit(std::string& o, const std::string& line) { o += line + "\n"; }
+
 }  // namespace idgen

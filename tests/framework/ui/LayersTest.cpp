@@ -23,7 +23,7 @@ TW_ENUM(eLayer, Header, List, Detail)
 TW_ENUM(eTab, Browse, Inspect)
 
 // Entry state Hidden; "In" and "Out" from any state; "Jump_Idle" to Idle.
-constexpr const char* kController = R"({
+constexpr const char* kLayersController = R"({
   "parameters": [{"name": "In"}, {"name": "Out"}, {"name": "Jump_Idle"}],
   "layers": [{"defaultState": "Hidden",
     "anyStateTransitions": [
@@ -47,7 +47,7 @@ class Layers : public tw::test::UiTest {
     auto* go = MakeRect(name, canvas->transform(), {0, 0}, {10, 10})->gameObject();
     go->AddComponent<engine::CanvasGroup>();
     auto* a = go->AddComponent<engine::Animator>();
-    a->controller = engine::AnimatorController::FromJson(kController, engine::SerializeContext::Default());
+    a->controller = engine::AnimatorController::FromJson(kLayersController, engine::SerializeContext::Default());
     return a;
   }
   static std::string State(engine::Animator* a) {

@@ -63,7 +63,7 @@ class ConfirmStandIn : public CommonDialog, public IPlayConfirmDialog {
 TW_DEFINE_TYPE(ConfirmStandIn, "SongSelectTest.ConfirmStandIn") { t.Implements<IPlayConfirmDialog>(); }
 
 using Flow = SequenceManager::eState;
-using State = SongSelectSequence::eState;
+using SelectState = SongSelectSequence::eState;
 using ID::DifficultID;
 using ID::SongID;
 
@@ -81,7 +81,7 @@ class SongSelectFromContent : public tw::test::GameTest {
   SongSelectSequence* Open() {
     if (!OpenScene(Flow::SongSelect)) return nullptr;
     SongSelectSequence* sequence = SongSelectSequence::Ins();
-    if (!sequence || !StepUntil([&] { return sequence->State() == State::Display; }, 600)) return nullptr;
+    if (!sequence || !StepUntil([&] { return sequence->State() == SelectState::Display; }, 600)) return nullptr;
     Step(30);
     return sequence;
   }
@@ -242,7 +242,7 @@ TEST_F(SongSelectFromContent, ALockedChoiceIsRefusedWithItsWorldAndBothDecidingB
     TapControl(decide);
     ASSERT_TRUE(StepUntil([] { return Message() != nullptr; }, 60)) << "the refusal is shown";
     EXPECT_EQ(Message()->Text->GetText(), expected);
-    EXPECT_EQ(sequence->State(), State::Display);
+    EXPECT_EQ(sequence->State(), SelectState::Display);
     EXPECT_TRUE(Panel().PlayButton->Collision());
     EXPECT_TRUE(Panel().JacketButton->Collision());
     Step(30);
@@ -373,7 +373,7 @@ TEST_F(SongSelectFromContent, WhileThePlayConfirmationIsOpenTheListAndTheDecidin
   EXPECT_EQ(sequence->SongID(), SongID(SongID::u001));
   TapControl(Panel().PlayButton.Get());
   Step(30);
-  EXPECT_EQ(sequence->State(), State::Display);
+  EXPECT_EQ(sequence->State(), SelectState::Display);
   sequence->IsDisplayOption = false;
 }
 
@@ -408,12 +408,12 @@ TEST_F(SongSelectFromContent, TheNoteSpeedConfirmationClosedGoesBackAndConfirmed
   ConfirmStandIn* dialog = confirm();
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->isPlayConfirm);
-  EXPECT_EQ(sequence->State(), State::Decide);
+  EXPECT_EQ(sequence->State(), SelectState::Decide);
   EXPECT_TRUE(sequence->IsDisplayOption);
   EXPECT_FALSE(sequence->Header->CanvasGroup->Interactable());
 
   dialog->Close(0);
-  ASSERT_TRUE(StepUntil([&] { return sequence->State() == State::Display; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return sequence->State() == SelectState::Display; }, 120));
   EXPECT_FALSE(sequence->IsDisplayOption);
   EXPECT_TRUE(sequence->Header->CanvasGroup->Interactable());
   EXPECT_TRUE(Panel().PlayButton->Collision());
@@ -436,7 +436,7 @@ TEST_F(SongSelectFromContent, HomesSongButtonLeadsHereAndBackLeadsHome) {
   ASSERT_TRUE(StepUntil([] { return Home::Ins() && Home::Ins()->State() == Home::eState::Display; }, 600));
   Step(30);
   TapControl(Home::Ins()->MusicButton.Get());
-  ASSERT_TRUE(StepUntil([] { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->State() == State::Display; },
+  ASSERT_TRUE(StepUntil([] { return SongSelectSequence::Ins() && SongSelectSequence::Ins()->State() == SelectState::Display; },
                         60 * 10))
       << "home's song button opens song select";
   SongSelectSequence* sequence = SongSelectSequence::Ins();
