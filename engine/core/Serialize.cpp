@@ -97,6 +97,12 @@ void WrongKind(const json& j, const char* expected, SerializeContext& ctx) {
 void OutOfRange(const json& j, const std::string& range, SerializeContext& ctx) {
   Log::Warning(JsonExcerpt(j) + " is out of range " + range + ctx.Where() + "; it is not used");
 }
+void DeferReference(const json& j, const TypeInfo& type, void* slot, void (*assign)(void*, Object*),
+                    SerializeContext& ctx) {
+  const std::string* path = String(j);
+  if (!path) return WrongKind(j, "object path", ctx);
+  ctx.DeferReference(*path, type, [slot, assign](Object* o) { assign(slot, o); });
+}
 
 }  // namespace json_detail
 

@@ -152,16 +152,24 @@ void WriteJson(nlohmann::json& j, const std::shared_ptr<T>& v) {
   if (v) json_detail::SetString(j, v->Address());
 }
 
-// Scene references by path.
+// Scene references by path. The deferred assignment goes through one plain
+// function per type rather than a std::function per reading file.
+namespace json_detail {
+template <class T>
+void AssignPtr(void* slot, Object* o) {
+  *static_cast<Ptr<T>*>(slot) = dynamic_cast<T*>(o);
+}
+// Defers assign(slot, object) for the path in j until the tree is built.
+void DeferReference(const nlohmann::json& j, const TypeInfo& type, void* slot, void (*assign)(void*, Object*),
+                    SerializeContext& ctx);
+}  // namespace json_detail
 template <class T>
 void ReadJson(const nlohmann::json& j, Ptr<T>& out, SerializeContext& ctx) {
   if (json_detail::KindOf(j) == json_detail::Kind::Null) {
     out.Reset();
     return;
   }
-  const std::string* path = json_detail::String(j);
-  if (!path) return json_detail::WrongKind(j, "object path", ctx);
-  ctx.DeferReference(*path, T::StaticType(), [&out](Object* o) { out = dynamic_cast<T*>(o); });
+  json_detail::DeferReference(j, T::StaticType(), &out, &json_detail::AssignPtr<T>, ctx);
 }
 
 // Lists.
