@@ -1,7 +1,8 @@
 #include "engine/core/JsonRead.h"
-#include "engine/core/JsonWrite.h"
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonWrite.h"
 
 namespace engine {
 

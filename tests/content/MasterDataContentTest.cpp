@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonWrite.h"
 #include "tests/support/BuildPaths.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "catalogue/pictures/PictureInfo.h"

@@ -1,4 +1,3 @@
-#include "engine/core/JsonRead.h"
 #include "engine/services/LocalAccountService.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/core/JsonRead.h"
 #include "engine/services/OnlineServices.h"
 #include "engine/storage/FileSystem.h"
 #include "tests/support/TempDataFolder.h"

@@ -1,4 +1,3 @@
-#include "engine/core/JsonRead.h"
 #include "engine/storage/SaveFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/storage/FileSystem.h"

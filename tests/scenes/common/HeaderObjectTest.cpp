@@ -1,8 +1,6 @@
 // The built header over the player's records: its forms, title images,
 // balance and rating read-outs, margin, and the three dialogs it opens
 // (stand-ins here, registered under their common dialog IDs).
-#include "engine/core/JsonRead.h"
-#include "engine/core/JsonWrite.h"
 #include "scenes/common/HeaderObject.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +13,8 @@
 
 #include "debug/flags/DebugFlagSeams.h"
 #include "engine/assets/Layout.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -1,11 +1,11 @@
-#include "engine/core/JsonRead.h"
-#include "engine/core/JsonWrite.h"
 #include "tests/story/map/support/MapTest.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonWrite.h"
 #include "flow/dialog/DialogManager.h"
 #include "flow/dialog/OkDialog.h"
 #include "flow/scene/SceneResources.h"
