@@ -140,7 +140,8 @@ std::string EmitIdHeader(const SchemaSet& set, const IdSchema& s) {
   Emit(o, "  static Enum Parse(std::string_view name, Enum defaultValue) {");
   Emit(o, "    return static_cast<Enum>(::ID::detail::ParseName(EnumNames(), name, static_cast<std::int32_t>(defaultValue)));");
   Emit(o, "  }");
-  Emit(o, "  static std::vector<" + T + "> MakeList() { return ::ID::detail::MakeList<" + T + ">(); }");
+  // Defined in the type's source: a body here would instantiate the vector in every includer.
+  Emit(o, "  static std::vector<" + T + "> MakeList();");
   Emit(o, "  static ::ID::IDSequence<" + T + "> MakeEnumerable() { return {}; }");
   Emit(o, "  constexpr void Clamp() { IntValue(::ID::detail::Clamped(IntValue(), Count())); }");
   Emit(o, "  constexpr void SetClampValue(std::int32_t value) {");
@@ -183,7 +184,7 @@ std::string EmitIdHeader(const SchemaSet& set, const IdSchema& s) {
     const std::string R = s.RecordClass();
     o += "\n";
     Emit(o, "  // The installed record table; empty until the start-up load installs it.");
-    Emit(o, "  static inline std::shared_ptr<" + R + "s> Original;");
+    Emit(o, "  static std::shared_ptr<" + R + "s> Original;");
     Emit(o, "  static const ::engine::TypeInfo& RecordType();");
     Emit(o, "  static const std::vector<std::shared_ptr<" + R + ">>& Records();");
     Emit(o, "  static const " + R + "& InvalidRecord();");
@@ -286,9 +287,14 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
   Emit(o, "  return *info;");
   Emit(o, "}");
 
+  o += "\n";
+  Emit(o, "std::vector<" + T + "> " + T + "::MakeList() { return detail::MakeList<" + T + ">(); }");
+
   if (s.HasRecord()) {
     const std::string R = s.RecordClass();
     o += "\n";
+    // Defined once here: an inline variable would make every includer emit its guard and destructor.
+    Emit(o, "std::shared_ptr<" + R + "s> " + T + "::Original;");
     Emit(o, "const ::engine::TypeInfo& " + T + "::RecordType() { return " + R + "::StaticType(); }");
     Emit(o, "const std::vector<std::shared_ptr<" + R + ">>& " + T + "::Records() { return detail::RowsOf(Original); }");
     Emit(o, "const " + R + "& " + T + "::InvalidRecord() { return detail::InvalidRowOf(Original); }");
