@@ -25,3 +25,12 @@ std::string EntryText(bool v) { return v ? "True" : "False"; }
 std::string EntryText(const std::string& v) { return v; }
 
 }  // namespace DifValue::detail
+
+namespace DifValue {
+
+template class DifValueBase<std::int32_t>;
+template class DifValueBase<float>;
+template class DifValueBase<bool>;
+template class DifValueBase<std::string>;
+
+}  // namespace DifValue

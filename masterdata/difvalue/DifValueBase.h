@@ -118,4 +118,11 @@ class DifValueBase : public engine::Reflectable {
   }
 };
 
+// The four kinds of entry, compiled once in DifValueBase.cpp (their type
+// records and virtual members would otherwise come again in every includer).
+extern template class DifValueBase<std::int32_t>;
+extern template class DifValueBase<float>;
+extern template class DifValueBase<bool>;
+extern template class DifValueBase<std::string>;
+
 }  // namespace DifValue
