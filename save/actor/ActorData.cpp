@@ -8,6 +8,7 @@
 #include "save/SaveDebugFlags.h"
 #include "save/actor/ActorPairFiles.h"
 #include "save/actor/ActorStatusFiles.h"
+#include "save/files/UniqueSaveFileBaseMembers.h"
 
 namespace UserDatas {
 namespace {

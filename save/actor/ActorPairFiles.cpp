@@ -1,5 +1,7 @@
 #include "save/actor/ActorPairFiles.h"
 
+#include "save/files/KeyedSaveFileBaseMembers.h"
+
 namespace UserDatas {
 
 void ActorPairFiles::MakeDefaultKeys() {

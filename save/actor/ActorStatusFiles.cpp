@@ -1,5 +1,7 @@
 #include "save/actor/ActorStatusFiles.h"
 
+#include "save/files/KeyedSaveFileBaseMembers.h"
+
 namespace UserDatas {
 
 void ActorStatusFiles::OnCreate(const ActorStatusKey* key, ActorStatus& data) {

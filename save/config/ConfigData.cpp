@@ -5,6 +5,7 @@
 
 #include "engine/audio/SoundCategory.h"
 #include "engine/render/QualitySettings.h"
+#include "save/files/UniqueSaveFileBaseMembers.h"
 
 namespace UserDatas {
 namespace {

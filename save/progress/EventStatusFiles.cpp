@@ -1,6 +1,8 @@
 // The base templates of the set, compiled once here for every includer.
 #include "save/progress/EventStatusFiles.h"
 
+#include "save/files/KeyedSaveFileBaseMembers.h"
+
 namespace UserDatas {
 
 template class KeyedSaveFileBase<EventStatusFiles, EventStatus, EventStatusKey, SaveFileSO<EventStatus>,

@@ -9,6 +9,7 @@
 #include "framework/core/IOUtil.h"
 #include "framework/core/NetFormat.h"
 #include "save/actor/ActorData.h"
+#include "save/files/UniqueSaveFileBaseMembers.h"
 #include "save/progress/MapStatusFiles.h"
 
 namespace UserDatas {

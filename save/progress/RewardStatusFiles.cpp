@@ -1,6 +1,8 @@
 // The base templates of the set, compiled once here for every includer.
 #include "save/progress/RewardStatusFiles.h"
 
+#include "save/files/KeyedSaveFileBaseMembers.h"
+
 namespace UserDatas {
 
 template class KeyedSaveFileBase<RewardStatusFiles, RewardStatus, RewardStatusKey, SaveFileSO<RewardStatus>,

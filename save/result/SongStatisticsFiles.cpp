@@ -2,6 +2,7 @@
 
 #include "masterdata/ids/DifficultID.h"
 #include "masterdata/ids/SongID.h"
+#include "save/files/KeyedSaveFileBaseMembers.h"
 
 namespace UserDatas {
 

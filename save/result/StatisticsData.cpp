@@ -1,5 +1,7 @@
 #include "save/result/StatisticsData.h"
 
+#include "save/files/UniqueSaveFileBaseMembers.h"
+
 namespace UserDatas {
 
 TW_DEFINE_TYPE(StatisticsData, "UserDatas.StatisticsData") {

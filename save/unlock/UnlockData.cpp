@@ -1,16 +1,17 @@
 #include "save/unlock/UnlockData.h"
 
+#include "catalogue/world/IRewardStatus.h"
+#include "catalogue/world/ITpProductStatus.h"
 #include "engine/core/Log.h"
 #include "framework/core/NetFormat.h"
 #include "masterdata/catalogues/ReleasableContentIDExtensions.h"
 #include "masterdata/catalogues/SongInfo.h"
+#include "masterdata/ids/ProductStateID.h"
 #include "masterdata/ids/RewardID.h"
 #include "masterdata/ids/RewardStateID.h"
 #include "masterdata/ids/TpProductID.h"
-#include "masterdata/ids/ProductStateID.h"
-#include "catalogue/world/IRewardStatus.h"
-#include "catalogue/world/ITpProductStatus.h"
 #include "save/SaveDebugFlags.h"
+#include "save/files/UniqueSaveFileBaseMembers.h"
 #include "save/online/RemoteConfigManager.h"
 
 namespace UserDatas {

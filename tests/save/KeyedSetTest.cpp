@@ -10,6 +10,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/StorageErrors.h"
 #include "save/actor/ActorPairFiles.h"
 #include "save/actor/ActorStatusFiles.h"
 #include "tests/save/support/SaveTest.h"
