@@ -92,6 +92,9 @@ class Routine {
   Handle h_{};
 };
 
+// The yielded value is set out of line (Routine.cpp): each assignment to the
+// variant is a template of its own, and every file with a routine would
+// otherwise compile them all again.
 struct Routine::promise_type {
   YieldValue current;
   Routine nested;  // owns a yielded nested routine until the runner takes it
@@ -100,64 +103,29 @@ struct Routine::promise_type {
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
-  void return_void() { current = std::monostate{}; }
-  void unhandled_exception() {
-    error = std::current_exception();
-    current = std::monostate{};
-  }
+  void return_void();
+  void unhandled_exception();
 
-  std::suspend_always yield_value(std::nullptr_t) {
-    current = std::monostate{};
-    return {};
-  }
-  std::suspend_always yield_value(Routine&& r) {
-    nested = std::move(r);
-    current = &nested;
-    return {};
-  }
-  std::suspend_always yield_value(WaitForSeconds w) {
-    current = w;
-    return {};
-  }
+  std::suspend_always yield_value(std::nullptr_t);
+  std::suspend_always yield_value(Routine&& r);
+  std::suspend_always yield_value(WaitForSeconds w);
   template <class W, class = std::enable_if_t<std::is_base_of_v<CustomYieldInstruction, W>>>
   std::suspend_always yield_value(std::shared_ptr<W> w) {
-    current = std::shared_ptr<CustomYieldInstruction>(std::move(w));
-    return {};
+    return YieldWait(std::shared_ptr<CustomYieldInstruction>(std::move(w)));
   }
   template <ProvidesYieldInstruction H>
   std::suspend_always yield_value(const H& h) {
-    current = std::shared_ptr<CustomYieldInstruction>(h.YieldInstruction());
-    return {};
+    return YieldWait(std::shared_ptr<CustomYieldInstruction>(h.YieldInstruction()));
   }
   template <class V, class = std::enable_if_t<std::is_arithmetic_v<V>>>
   std::suspend_always yield_value(V) {
-    current = YieldOther{};
-    return {};
+    return yield_value(YieldOther{});
   }
-  std::suspend_always yield_value(YieldOther) {
-    current = YieldOther{};
-    return {};
-  }
+  std::suspend_always yield_value(YieldOther);
+
+ private:
+  std::suspend_always YieldWait(std::shared_ptr<CustomYieldInstruction> wait);
 };
-
-inline bool Routine::MoveNext() {
-  if (!h_ || h_.done()) return false;
-  h_.promise().current = std::monostate{};
-  h_.resume();
-  if (auto e = std::exchange(h_.promise().error, nullptr)) std::rethrow_exception(e);
-  return !h_.done();
-}
-
-inline const YieldValue& Routine::Current() const {
-  static const YieldValue none{};
-  return h_ ? h_.promise().current : none;
-}
-
-inline Routine Routine::TakeNested() {
-  if (!h_ || !std::holds_alternative<Routine*>(h_.promise().current)) return {};
-  h_.promise().current = std::monostate{};
-  return std::move(h_.promise().nested);
-}
 
 template <class F>
 Routine Routine::From(F f) {
