@@ -37,6 +37,8 @@ EnumTable::EnumTable(std::string_view typeName, std::string_view declaration) : 
   }
 }
 
+EnumTable::~EnumTable() = default;
+
 const std::string* EnumTable::NameOf(std::int32_t value) const {
   for (auto& e : entries_)
     if (e.value == value) return &e.name;

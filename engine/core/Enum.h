@@ -22,6 +22,9 @@ class EnumTable {
     std::int32_t value;
   };
   EnumTable(std::string_view typeName, std::string_view declaration);
+  // Out of line: each type's table is a static, and an inline destructor
+  // came again in every file that defines one.
+  ~EnumTable();
 
   const std::string& TypeName() const { return typeName_; }
   const std::vector<Entry>& Entries() const { return entries_; }  // declaration order

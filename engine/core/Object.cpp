@@ -27,6 +27,8 @@ Object::Object(const Object& other) : Object(other.name_) {}
 
 Object::~Object() { *alive_ = false; }
 
+void Object::SetName(std::string name) { name_ = std::move(name); }
+
 void Object::Destroy(Object* object) {
   if (!engine::IsAlive(object) || object->destroyPending_) return;
   if (Runtime* rt = Runtime::Current()) {

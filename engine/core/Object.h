@@ -22,7 +22,7 @@ class Object : public Reflectable {
   ~Object() override;
 
   const std::string& Name() const { return name_; }
-  virtual void SetName(std::string name) { name_ = std::move(name); }
+  virtual void SetName(std::string name);
   int GetInstanceID() const { return instanceId_; }
 
   // False once the object has been destroyed (also read through every Ptr).

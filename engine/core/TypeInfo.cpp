@@ -40,6 +40,26 @@ TypeInfo::TypeInfo(std::string fullName, std::type_index index, const TypeInfo* 
   name_ = dot == std::string::npos ? fullName_ : fullName_.substr(dot + 1);
 }
 
+FieldInfo& TypeInfo::NewField(std::string name) {
+  FieldInfo& field = fields_.emplace_back();
+  field.name = std::move(name);
+  return field;
+}
+
+MethodInfo& TypeInfo::NewMethod(std::string name) {
+  MethodInfo& method = methods_.emplace_back();
+  method.name = std::move(name);
+  return method;
+}
+
+PropertyInfo& TypeInfo::NewProperty(std::string name) {
+  PropertyInfo& property = properties_.emplace_back();
+  property.name = std::move(name);
+  return property;
+}
+
+void TypeInfo::AddInterface(const TypeInfo& info) { interfaces_.push_back(&info); }
+
 bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base_)
     if (t == &other) return true;

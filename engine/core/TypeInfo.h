@@ -127,6 +127,14 @@ class TypeInfo {
  private:
   template <class C>
   friend class TypeBuilder;
+  // A new member entry, for the builder to fill. Out of line: every type's
+  // builder would otherwise compile the vectors' growth and the entries'
+  // destructors again.
+  FieldInfo& NewField(std::string name);
+  MethodInfo& NewMethod(std::string name);
+  PropertyInfo& NewProperty(std::string name);
+  void AddInterface(const TypeInfo& info);
+
   std::string fullName_;
   std::string name_;
   std::type_index index_;
@@ -201,12 +209,10 @@ class TypeBuilder {
   // A data member serialised under name.
   template <class M>
   TypeBuilder& Field(std::string name, M C::*member) {
-    FieldInfo fi;
-    fi.name = std::move(name);
+    FieldInfo& fi = info_.NewField(std::move(name));
     fi.read = &ReadMember<M>;
     fi.write = &WriteMember<M>;
     fi.member = detail::MemberBytes::Of(member);
-    info_.fields_.push_back(std::move(fi));
     return *this;
   }
   // A data member inherited from a base that is not registered itself (a class template).
@@ -218,21 +224,17 @@ class TypeBuilder {
   // A serialised value read and written through accessors.
   template <class V>
   TypeBuilder& Field(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
-    FieldInfo fi;
-    fi.name = std::move(name);
+    FieldInfo& fi = info_.NewField(std::move(name));
     fi.read = &ReadAccessors<V>;
     fi.write = &WriteAccessors<V>;
     fi.accessors = std::make_shared<const Accessors<V>>(Accessors<V>{std::move(get), std::move(set)});
-    info_.fields_.push_back(std::move(fi));
     return *this;
   }
   // An animatable float (ints and bools go through float too).
   TypeBuilder& Property(std::string name, std::function<float(const C&)> get, std::function<void(C&, float)> set) {
-    PropertyInfo pi;
-    pi.name = std::move(name);
+    PropertyInfo& pi = info_.NewProperty(std::move(name));
     pi.get = [get](const Reflectable& o) { return get(static_cast<const C&>(o)); };
     pi.set = [set](Reflectable& o, float v) { set(static_cast<C&>(o), v); };
-    info_.properties_.push_back(std::move(pi));
     return *this;
   }
 
@@ -240,7 +242,7 @@ class TypeBuilder {
   template <class I>
   TypeBuilder& Implements() {
     static_assert(std::is_base_of_v<I, C>, "the class does not derive from that interface");
-    info_.interfaces_.push_back(&I::StaticType());
+    info_.AddInterface(I::StaticType());
     return *this;
   }
 
@@ -251,8 +253,7 @@ class TypeBuilder {
 
   template <class R, class P, class Object>
   TypeBuilder& AddMethod(std::string name, P m, MemberAccess access) {
-    MethodInfo mi;
-    mi.name = std::move(name);
+    MethodInfo& mi = info_.NewMethod(std::move(name));
     mi.access = access;
     mi.declaringType = &info_;
     mi.method = detail::MemberBytes::Of(m);
@@ -265,7 +266,6 @@ class TypeBuilder {
         return (static_cast<Object>(o).*self.method.template As<P>())();
       };
     }
-    info_.methods_.push_back(std::move(mi));
     return *this;
   }
 
