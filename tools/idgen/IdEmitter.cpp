@@ -245,6 +245,7 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
     inc.Add("engine/core/TypeInfo.h");
     inc.Add("masterdata/id/TableInstall.h");
   }
+  inc.Add("<iterator>");
   inc.Add("<span>");
   inc.Add("<string>");
   inc.Add("<vector>");
@@ -273,9 +274,12 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
   if (s.names.empty()) {
     Emit(o, "  static const std::vector<std::string> names;");
   } else {
-    Emit(o, "  static const std::vector<std::string> names{");
+    // Plain literals copied in one loop: a list of strings would construct
+    // each inline, with a cleanup for each (large types have a thousand).
+    Emit(o, "  static const char* const literals[] = {");
     for (const std::string& name : s.names) Emit(o, "      " + Quoted(name) + ",");
     Emit(o, "  };");
+    Emit(o, "  static const std::vector<std::string> names(std::begin(literals), std::end(literals));");
   }
   Emit(o, "  return names;");
   Emit(o, "}");
