@@ -18,6 +18,6 @@ class RemoteConfig_Data : public engine::Reflectable {
   // Each flag is on when its answer value equals the comparison value of the
   // settings exactly (letter case counts); an empty value on either side
   // never matches.
-  void Convert(const RemoteConfig_AppAttributes& attributes, const SO::RemoteConfigSO& settings);
+  void Convert(const RemoteConfig_AppAttributes& attributes, const ::SO::RemoteConfigSO& settings);
   void Convert(const RemoteConfig_AppAttributes& attributes);
 };

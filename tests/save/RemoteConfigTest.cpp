@@ -74,7 +74,7 @@ class RemoteConfig : public tw::test::UserDataTest {
     SetSettings(kEnvironment, kHashA, kHashB);
   }
   static void SetSettings(const char* environment, const char* hashA, const char* hashB) {
-    SO::RemoteConfigSO& settings = *SO::RemoteConfigSO::Ins();
+    ::SO::RemoteConfigSO& settings = *::SO::RemoteConfigSO::Ins();
     settings.EnvironmentID = environment;
     settings.Hash_A = hashA;
     settings.Hash_B = hashB;

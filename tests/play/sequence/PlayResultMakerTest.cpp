@@ -46,7 +46,7 @@ using ID::TpBonusID;
 using UserDatas::ScoreResult;
 using Bonuses = std::vector<TpBonusID>;
 
-const ID::SongID kSong(1);
+const ID::SongID kResultSong(1);
 const ID::OrdealID kOrdeal(7);
 
 // Grades of a play on a chart of as many taps as the grades add up to.
@@ -119,7 +119,7 @@ class ResultMaking : public tw::test::UserDataTest {
 
   // One finished play; returns what it handed to the result scene.
   std::shared_ptr<ResultScene::SceneResultInfo> Play(DifficultID difficulty, const Grades& grades, const Ending& end,
-                                                     int day = 1, ID::SongID song = kSong) {
+                                                     int day = 1, ID::SongID song = kResultSong) {
     const JudgeCounter counter = Counter(grades);
     std::shared_ptr<ScoreResult> made = PlayResultMaker::MakeResult(
         song, difficulty, counter, 7, Gauge(difficulty, end), MakeDateTime(2024, 5, day, 12));
@@ -131,11 +131,11 @@ class ResultMaking : public tw::test::UserDataTest {
     return info;
   }
 
-  static std::shared_ptr<ScoreResult> Best(DifficultID difficulty, ID::SongID song = kSong) {
+  static std::shared_ptr<ScoreResult> Best(DifficultID difficulty, ID::SongID song = kResultSong) {
     return UserDatas::ResultFiles::Ins().Load(UserDatas::ResultKey(song, difficulty), false);
   }
   std::string BestFile(DifficultID difficulty) const {
-    return folder.Read(UserDatas::ResultKey(kSong, difficulty).FilePath());
+    return folder.Read(UserDatas::ResultKey(kResultSong, difficulty).FilePath());
   }
   static std::shared_ptr<UserDatas::ActorStatus> Status(ID::ActorID actor) {
     return UserDatas::ActorStatusFiles::Ins().Load(UserDatas::ActorStatusKey(actor), true);
@@ -152,7 +152,7 @@ TEST_F(ResultMaking, TheBestIsKeptUnlessAPlayScoresHigherAndTheDifferenceIsRepor
   // The quit play's record alone writes nothing.
   TakeWritten();
   const JudgeCounter quitCounts = Counter({0, 10, 0, 0});
-  PlayResultMaker::CreateResult(kSong, DifficultID::Normal, quitCounts, 10, *Gauge(DifficultID::Normal, {}));
+  PlayResultMaker::CreateResult(kResultSong, DifficultID::Normal, quitCounts, 10, *Gauge(DifficultID::Normal, {}));
   EXPECT_TRUE(TakeWritten().empty());
   ASSERT_TRUE(BestFile(DifficultID::Normal).empty()) << "the start-up load keeps results in memory only";
 
@@ -205,7 +205,7 @@ TEST_F(ResultMaking, TheResultRecordIsFilledFromTheCountsAndTheGauge) {
   Status(ID::ActorID::Marbelle)->Level = 4;
   auto info = Play(DifficultID::Hard, {10, 60, 20, 10}, {3, 2500});
   const ScoreResult& r = *info->LastResult;
-  EXPECT_EQ(r.SongID, kSong);
+  EXPECT_EQ(r.SongID, kResultSong);
   EXPECT_EQ(r.DifficultID, DifficultID::Hard);
   EXPECT_EQ(r.Score, 800000);
   EXPECT_EQ(r.Rank, ID::RankID(ID::RankID::GetRankID(800000)));
@@ -280,7 +280,8 @@ TEST_F(ResultMaking, StatisticsPairAndOrdealCountEveryFinishedPlay) {
   SceneResources::Ins()->OrdealID = ID::OrdealID::Invalid;
   Play(DifficultID::Hard, {0, 50, 0, 50}, {1});
   LoadUserData();
-  auto stats = UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kSong, DifficultID::Hard), false);
+  auto stats =
+      UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard), false);
   EXPECT_EQ(stats->PlayCompleteCount, 3);
   EXPECT_EQ(stats->PlayCount, 0) << "plays are counted when they load, not here";
   auto pair = UserDatas::ActorPairFiles::Ins().Load(ID::ActorID::Marbelle, ID::ActorID::Pelwyn, false);
@@ -384,8 +385,8 @@ TEST_F(ResultMaking, ASecondStartReadsTheSavedResultForTheBestAndTheRating) {
 TEST_F(ResultMaking, AWriteThatFailsLeavesItsChangeOnceInMemoryAndTheRestGoesOn) {
   SceneResources::Ins()->OrdealID = kOrdeal;
   const std::string failingFiles[] = {
-      UserDatas::ResultKey(kSong, DifficultID::Hard).FilePath(),
-      UserDatas::SongStatisticsKey(kSong, DifficultID::Hard).FilePath(),
+      UserDatas::ResultKey(kResultSong, DifficultID::Hard).FilePath(),
+      UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard).FilePath(),
       UserDatas::ActorPairKey(ID::ActorID::Marbelle, ID::ActorID::Pelwyn).FilePath(),
       UserDatas::OrdealStatusKey(kOrdeal).FilePath(),
       "Localfiles/ActorData.twp",
@@ -431,7 +432,8 @@ TEST_F(ResultMaking, AWriteThatFailsLeavesItsChangeOnceInMemoryAndTheRestGoesOn)
   LoadUserData();
   EXPECT_EQ(UserData::Actor()->TP, tp + kPerPlay * plays);
   EXPECT_EQ(Best(DifficultID::Hard)->Score, last->LastResult->Score);
-  auto stats = UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kSong, DifficultID::Hard), false);
+  auto stats =
+      UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard), false);
   EXPECT_EQ(stats->PlayCompleteCount, plays);
   auto pair = UserDatas::ActorPairFiles::Ins().Load(ID::ActorID::Marbelle, ID::ActorID::Pelwyn, false);
   EXPECT_EQ(pair->PlayCompleteCount, plays);
