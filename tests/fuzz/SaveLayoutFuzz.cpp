@@ -29,6 +29,7 @@
 #include "framework/core/SerializableDateTime.h"
 #include "framework/core/UDictionary.h"
 #include "masterdata/ids/DifficultID.h"
+#include "save/files/SaveFileSO.h"
 #include "save/result/StatisticsData.h"
 
 namespace fuzz {
