@@ -290,7 +290,6 @@ std::string EmitIdSource(const SchemaSet& set, const IdSchema& s) {
   Emit(o, "  });");
   Emit(o, "  return *info;");
   Emit(o, "}");
-
   o += "\n";
   Emit(o, "std::vector<" + T + "> " + T + "::MakeList() { return detail::MakeList<" + T + ">(); }");
 
