@@ -185,10 +185,12 @@ function(tw_link_whole target)
   add_dependencies(${target} ${libs})
 endfunction()
 
-# tw_test(NAME DIR [ALL_LIBRARIES] [DEPS ...]): one GoogleTest binary per
-# library, run by CTest; ALL_LIBRARIES for tests that load the whole content.
+# tw_test(NAME DIR [ALL_LIBRARIES] [SHARDS n] [DEPS ...]): one GoogleTest
+# binary per library, run by CTest; ALL_LIBRARIES for tests that load the
+# whole content. SHARDS splits a long binary's tests into n CTest tests
+# (NAME_1of<n> ...) that run side by side, started before the short ones.
 function(tw_test name dir)
-  cmake_parse_arguments(ARG "ALL_LIBRARIES" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ALL_LIBRARIES" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT srcs)
     return()
@@ -203,9 +205,21 @@ function(tw_test name dir)
   endif()
   tw_link_whole(${name} ${which})
   target_compile_options(${name} PRIVATE ${TW_TEST_COMPILE_OPTIONS})
-  add_test(NAME ${name} COMMAND ${name})
   # Paths reach the tests at run time (tests/support/BuildPaths.h), so objects
   # carry none and the compiler cache serves every clone of the tree.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TW_CONTENT_DIR=${PROJECT_BINARY_DIR}/content;TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TW_CONTENT_DIR=${PROJECT_BINARY_DIR}/content;TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    set(test "${name}_${n}of${ARG_SHARDS}")
+    add_test(NAME ${test} COMMAND ${name})
+    # Without timings of an earlier run CTest starts the costliest first.
+    set_tests_properties(${test} PROPERTIES COST 100 ENVIRONMENT
+      "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
