@@ -1,14 +1,15 @@
 # Sources of one folder are compiled a few to a file (TW_BATCH): they share
 # their headers and most of their template and inline code, so a batch of
 # four costs about what two single files do. The sanitizer and fuzz builds
-# compile every file alone, so a file that misses an include of its own still
-# fails there. A batch names its files relative to the tree's root, so the
-# compiler cache serves it to every clone.
+# compile every library file alone, so a file that misses an include of its
+# own still fails there. A batch names its files relative to the tree's
+# root, so the compiler cache serves it to every clone.
 # Tests share more of their headers (the fixtures, gtest) and are edited a
-# test at a time: eight to a file.
+# test at a time: eight to a file, in the sanitizer build too (nothing
+# includes a test, and batched they cost a third less of that build).
 if(TW_SANITIZE OR TW_FUZZ)
   set(tw_batch_default 1)
-  set(tw_test_batch_default 1)
+  set(tw_test_batch_default 8)
 else()
   set(tw_batch_default 4)
   set(tw_test_batch_default 8)

@@ -65,10 +65,12 @@ if(NOT TW_SANITIZE AND NOT TW_FUZZ)
 endif()
 
 if(TW_SANITIZE)
-  # -O1, as the sanitizers' makers advise: reports stay exact and a file
-  # compiles in two thirds of the time -O2 takes under instrumentation.
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 ${TW_DEBUG_INFO}")
-  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 ${TW_DEBUG_INFO}")
+  # -O0: every file compiles in three quarters of -O1's time under
+  # instrumentation (this build compiles each alone); its tests take about
+  # twice as long, which their shards spread over the machine. The normal
+  # build's -O2 keeps the warnings only an optimiser gives.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0 ${TW_DEBUG_INFO}")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O0 ${TW_DEBUG_INFO}")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
