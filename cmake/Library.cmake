@@ -224,3 +224,11 @@ function(tw_test name dir)
       "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
   endforeach()
 endfunction()
+
+# tw_reads_content(TARGET): TARGET reads the generated content when it runs,
+# so its link waits for the content. Its compiles do not: a target
+# dependency would hold all its objects back until the generator had been
+# built and had run (two minutes in the sanitizer build).
+function(tw_reads_content target)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${TW_CONTENT_DIR}/catalog.json")
+endfunction()
