@@ -2,8 +2,8 @@
 # nearly every file includes (json_fwd, glm's vectors; gtest for tests). A
 # file of this tree parses about 100,000 lines of them first: precompiled,
 # a file compiles a sixth faster. Only the normal build uses it; the
-# sanitizer and fuzz builds compile every file alone and without it, so a
-# file that misses an include of its own still fails there.
+# sanitizer and fuzz builds compile without it, every library file alone,
+# so a file that misses an include of its own still fails there.
 #
 # One header serves every library and program (tw_pch) and one every test
 # (tw_test_pch): gcc takes a precompiled header only where the macros it
