@@ -15,11 +15,10 @@ using tw::test::FlowTest;
 using Seq = SequenceManager::eState;
 
 TEST(SequenceManagerNames, SceneNamesAreTwoDigitsAndTheStateName) {
-  const std::pair<Seq, const char*> cases[] = {{Seq::Root, "00_Root"},   {Seq::Logo, "01_Logo"},
-                                             {Seq::Title, "02_Title"}, {Seq::Home, "03_Home"},
-                                             {Seq::SongSelect, "04_SongSelect"}, {Seq::Play, "05_Play"},
-                                             {Seq::Result, "06_Result"}, {Seq::Map, "07_Map"},
-                                             {Seq::Shop, "08_Shop"}};
+  const std::pair<Seq, const char*> cases[] = {
+      {Seq::Root, "00_Root"},             {Seq::Logo, "01_Logo"},             {Seq::Title, "02_Title"},
+      {Seq::Home, "03_Home"},             {Seq::SongSelect, "04_SongSelect"}, {Seq::Play, "05_Play"},
+      {Seq::Result, "06_Result"},         {Seq::Map, "07_Map"},               {Seq::Shop, "08_Shop"}};
   for (const auto& [state, name] : cases) EXPECT_EQ(SequenceManager::GetSceneName(state), name);
 }
 
@@ -48,16 +47,16 @@ TEST(SequenceManagerGraph, EveryExitCodeOfEveryScene) {
     std::optional<Seq> next;
   };
   const Case cases[] = {
-      {Seq::Root, 0, Seq::Title},      {Seq::Logo, 0, Seq::Title},
-      {Seq::Title, 0, std::nullopt}, {Seq::Title, 1, Seq::Home},        {Seq::Title, 2, Seq::Title},
-      {Seq::Home, 0, std::nullopt},  {Seq::Home, 1, Seq::Map},          {Seq::Home, 2, Seq::SongSelect},
-      {Seq::Home, 3, std::nullopt},  {Seq::Home, 4, Seq::Shop},         {Seq::Home, 5, Seq::Title},
-      {Seq::SongSelect, 0, std::nullopt}, {Seq::SongSelect, 1, Seq::Home}, {Seq::SongSelect, 2, Seq::Play},
-      {Seq::SongSelect, 3, Seq::Map},  {Seq::Play, 0, std::nullopt},    {Seq::Play, 1, Seq::Result},
-      {Seq::Play, 2, Seq::SongSelect}, {Seq::Result, 0, std::nullopt},  {Seq::Result, 1, Seq::SongSelect},
-      {Seq::Result, 2, Seq::Map},      {Seq::Result, 3, Seq::Play},       {Seq::Map, 0, std::nullopt},
-      {Seq::Map, 1, Seq::Home},        {Seq::Map, 2, Seq::SongSelect},    {Seq::Map, 3, Seq::Map},
-      {Seq::Shop, 0, Seq::Home},       {Seq::Invalid, 0, std::nullopt},
+      {Seq::Root, 0, Seq::Title},          {Seq::Logo, 0, Seq::Title},          {Seq::Title, 0, std::nullopt},
+      {Seq::Title, 1, Seq::Home},          {Seq::Title, 2, Seq::Title},         {Seq::Home, 0, std::nullopt},
+      {Seq::Home, 1, Seq::Map},            {Seq::Home, 2, Seq::SongSelect},     {Seq::Home, 3, std::nullopt},
+      {Seq::Home, 4, Seq::Shop},           {Seq::Home, 5, Seq::Title},          {Seq::SongSelect, 0, std::nullopt},
+      {Seq::SongSelect, 1, Seq::Home},     {Seq::SongSelect, 2, Seq::Play},     {Seq::SongSelect, 3, Seq::Map},
+      {Seq::Play, 0, std::nullopt},        {Seq::Play, 1, Seq::Result},         {Seq::Play, 2, Seq::SongSelect},
+      {Seq::Result, 0, std::nullopt},      {Seq::Result, 1, Seq::SongSelect},   {Seq::Result, 2, Seq::Map},
+      {Seq::Result, 3, Seq::Play},         {Seq::Map, 0, std::nullopt},         {Seq::Map, 1, Seq::Home},
+      {Seq::Map, 2, Seq::SongSelect},      {Seq::Map, 3, Seq::Map},             {Seq::Shop, 0, Seq::Home},
+      {Seq::Invalid, 0, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SequenceManager::NextState(c.scene, c.code), c.next)
