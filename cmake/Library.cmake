@@ -190,6 +190,7 @@ endfunction()
 # binary per library, run by CTest; ALL_LIBRARIES for tests that load the
 # whole content. SHARDS splits a long binary's tests into n CTest tests
 # (NAME_1of<n> ...) that run side by side, started before the short ones.
+# Every test of the binary carries the label NAME (`ctest -L '^NAME$'`).
 function(tw_test name dir)
   cmake_parse_arguments(ARG "ALL_LIBRARIES" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -211,7 +212,7 @@ function(tw_test name dir)
   set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TW_CONTENT_DIR=${PROJECT_BINARY_DIR}/content;TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    set_tests_properties(${name} PROPERTIES LABELS ${name} ENVIRONMENT "${env}")
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -220,7 +221,7 @@ function(tw_test name dir)
     set(test "${name}_${n}of${ARG_SHARDS}")
     add_test(NAME ${test} COMMAND ${name})
     # Without timings of an earlier run CTest starts the costliest first.
-    set_tests_properties(${test} PROPERTIES COST 100 ENVIRONMENT
+    set_tests_properties(${test} PROPERTIES LABELS ${name} COST 100 ENVIRONMENT
       "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
   endforeach()
 endfunction()
