@@ -19,7 +19,7 @@
 #include "flow/loading/LoadingManager.h"
 #include "framework/ui/TWButton.h"
 #include "save/actor/ActorData.h"
-#include "save/cloud/CloudSyncDialog.h"
+#include "cloud/CloudSyncDialog.h"
 #include "save/userdata/UserData.h"
 #include "scenes/characters/ActorIconImage.h"
 #include "scenes/common/ScenesDebugFlags.h"
