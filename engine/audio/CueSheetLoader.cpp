@@ -1,4 +1,4 @@
-// Reading ".acb" cue manifests and ".awb" stream banks (formats in docs/ENGINE.md).
+// Reading ".acb" cue manifests and ".awb" stream banks (formats in docs/engine.md).
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -50,7 +50,7 @@ class SoundPlayer {
   // sound only: a silent cue keeps its own setting).
   void Loop(bool loop) { loop_ = loop; }
   // Control parameters (0 to 1) by id or by their name in the project
-  // configuration; a cue may tie its speed to one (see docs/ENGINE.md).
+  // configuration; a cue may tie its speed to one (see docs/engine.md, Manifest formats).
   void SetControl(int id, float value) { controls_[id] = value; }
   bool SetControl(std::string_view name, float value);
 
