@@ -62,7 +62,10 @@ void PlayDebugMenu::OnDestroy() {
   WindowBase::OnDestroy();
 }
 
-void PlayDebugMenu::Update() { Step(); }
+void PlayDebugMenu::Update() {
+  Step();
+  Placement.Step(*this);
+}
 
 void PlayDebugMenu::Step() {
   PlaySequence* sequence = Sequence();
@@ -84,22 +87,33 @@ void PlayDebugMenu::DrawContent(float scale) {
     ImGui::SetCursorScreenPos(
         ImVec2(origin.x + (8 + column * 148) * scale, origin.y + (kHeaderHeight + 8 + row * 40) * scale));
   };
+  // A button not drawn this frame has no place to click.
+  Controls.Clear();
   place(0, 0);
   if (pauseShown_) {
     ImGui::BeginDisabled(!pauseInteractive_);
     if (ImGui::Button("Pause", size)) OnPause();
+    Controls.Record("Pause");
     ImGui::EndDisabled();
   }
   place(0, 1);
-  if (resumeShown_ && ImGui::Button("Resume", size)) OnResume();
+  if (resumeShown_) {
+    if (ImGui::Button("Resume", size)) OnResume();
+    Controls.Record("Resume");
+  }
   place(1, 0);
   if (ImGui::Button(AutoState == 1 ? "Auto: ON" : "Auto: OFF", size)) OnAuto();
+  Controls.Record("Auto");
   place(1, 1);
   if (ImGui::Button("Retry", size)) OnRetry();
+  Controls.Record("Retry");
   place(2, 0);
   if (ImGui::Button("Result", size)) OnResult();
+  Controls.Record("Result");
   place(2, 1);
   if (ImGui::Button("Back", size)) OnBack();
+  Controls.Record("Back");
   place(3, 0);
   ImGui::Checkbox("Timing pop-ups", &JudgeToggle);
+  Controls.Record("Timing");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The play scene's debug menu: pause, resume, retry, end towards the result
 // or back to song select, auto play, and the timing pop-ups' switch.
+#include "debug/play/PlayWindowPlacement.h"
+#include "debug/window/ControlPoints.h"
 #include "debug/window/WindowBase.h"
 
 class PlaySequence;
@@ -35,11 +37,17 @@ class PlayDebugMenu : public Window::WindowBase {
   bool PauseInteractive() const { return pauseInteractive_; }
   bool ResumeShown() const { return resumeShown_; }
 
+  // Where each button was drawn last frame, by its caption ("Auto" for the
+  // auto button, "Timing" for the pop-ups' switch).
+  Window::ControlPoints Controls;
+  // Opens at the left of the band above the lanes.
+  PlayWindowPlacement Placement{PlayWindowPlacement::Side::Left};
+
  protected:
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  bool IsDrawn() const override { return displayed_; }
+  bool IsDrawn() const override { return displayed_ && Placement.IsPlaced(); }
   void DrawContent(float scale) override;
 
  private:

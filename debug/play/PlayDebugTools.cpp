@@ -10,9 +10,9 @@ bool PlayDebugTools::Attach() {
   if (!PlaySequence::IsExist() || PlayDebugMenu::Ins()) return false;
   // Under the sequence, so that they end with the play scene.
   engine::Transform* scene = PlaySequence::Ins()->transform();
-  auto* menu = engine::GameObject::Create("PlayDebugMenu", scene)->AddComponent<PlayDebugMenu>();
-  menu->position = {960, 560};
+  // The windows place themselves once the lanes are laid out.
+  engine::GameObject::Create("PlayDebugMenu", scene)->AddComponent<PlayDebugMenu>();
   engine::GameObject::Create("JudgeTimingViewer", scene)->AddComponent<JudgeTimingViewer>();
-  engine::GameObject::Create("QualityMenu", scene)->AddComponent<QualityMenu>()->position = {960, 300};
+  engine::GameObject::Create("QualityMenu", scene)->AddComponent<QualityMenu>();
   return true;
 }

@@ -17,6 +17,8 @@ void QualityMenu::Awake() {
   SetQuality(engine::QualitySettings::GetQualityLevel());
 }
 
+void QualityMenu::Update() { Placement.Step(*this); }
+
 void QualityMenu::SetQuality(int level) {
   if (QualitySlider != level) QualitySlider = level;
   engine::QualitySettings::SetQualityLevel(level);
@@ -35,6 +37,7 @@ void QualityMenu::DrawContent(float scale) {
   ImGui::SetNextItemWidth(160 * scale);
   int value = QualitySlider;
   if (ImGui::SliderInt("##quality", &value, 0, SliderMax)) SetQuality(value);
+  Controls.Record("Slider");
   ImGui::SameLine();
   ImGui::TextUnformatted(QualityValueLabel.c_str());
 }

@@ -3,6 +3,8 @@
 // in memory only.
 #include <string>
 
+#include "debug/play/PlayWindowPlacement.h"
+#include "debug/window/ControlPoints.h"
 #include "debug/window/WindowBase.h"
 
 class QualityMenu : public Window::WindowBase {
@@ -17,7 +19,14 @@ class QualityMenu : public Window::WindowBase {
   // The level's name with a line break after every character.
   std::string QualityValueLabel;
 
+  // Where the slider ("Slider") was drawn last frame.
+  Window::ControlPoints Controls;
+  // Opens at the right of the band above the lanes.
+  PlayWindowPlacement Placement{PlayWindowPlacement::Side::Right};
+
  protected:
   void Awake() override;
+  void Update() override;
+  bool IsDrawn() const override { return Placement.IsPlaced(); }
   void DrawContent(float scale) override;
 };
