@@ -57,6 +57,7 @@ class UIManager::ScenePresentation final : public IPlayPresentation {
   void OpenPauseDialog() override;
   bool IsPauseDialogDone() const override;
   PauseExit PauseDialogExitCode() const override;
+  void ClosePauseDialog() override;
   void PlayLastNoteEffect(bool isAllPerfect) override;
   bool IsLastNoteEffectPlaying() const override;
   void PlayResult(ID::PlayStateID status, bool isDeath) override;
@@ -204,6 +205,18 @@ void UIManager::ScenePresentation::OpenPauseDialog() {
 }
 
 bool UIManager::ScenePresentation::IsPauseDialogDone() const { return !ui_.PauseDialog || ui_.PauseDialog->IsDone(); }
+
+void UIManager::ScenePresentation::ClosePauseDialog() {
+  PlayScene::PauseDialog* dialog = ui_.PauseDialog.Get();
+  if (!dialog || !dialog->gameObject()->ActiveSelf()) return;
+  using State = CommonDialog::eState;
+  if (dialog->State() == State::Display) {
+    dialog->SetExitCodeClose(static_cast<int>(PlayScene::PauseDialog::eExitCode::Resume));
+  } else if (dialog->State() == State::Ready || dialog->State() == State::In) {
+    // Not yet taking its buttons: it cannot play its way out.
+    dialog->gameObject()->SetActive(false);
+  }
+}
 
 IPlayPresentation::PauseExit UIManager::ScenePresentation::PauseDialogExitCode() const {
   if (!ui_.PauseDialog) return PauseExit::Resume;

@@ -48,6 +48,8 @@ class IPlayPresentation {
   virtual void OpenPauseDialog() {}
   virtual bool IsPauseDialogDone() const { return true; }
   virtual PauseExit PauseDialogExitCode() const { return PauseExit::Resume; }
+  // Closes a pause dialog still open, as its resume button would.
+  virtual void ClosePauseDialog() {}
 
   // The full-combo effect after the last judgement, and the end banner.
   virtual void PlayLastNoteEffect(bool /*isAllPerfect*/) {}

@@ -197,6 +197,9 @@ void PlaySequence::Pause() {
 
 void PlaySequence::Resume() {
   if (State() != eState::Pause) return;
+  // Resumed from elsewhere than the dialog (the debug menu, a retry): the
+  // dialog must not stay over the running play.
+  Presentation().ClosePauseDialog();
   SoundManager::SetPauseMute(false);
   Presentation().FadeInPauseButton(0.5f);
   ScorePlayer->IsPause(false);
