@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "debug/window/WindowBase.h"
+#include "engine/core/Ptr.h"
 #include "engine/debugui/DebugUI.h"
 #include "engine/render/RenderSystem.h"
 
@@ -14,7 +16,30 @@ void WindowDispMenu::Awake() {
 
 void WindowDispMenu::Start() {
   for (DebugMenuInfo::Item& item : Info.Items) item.SetPath(Info);
+  BindWindows(Info);
   Info.Initialize(*this);
+}
+
+void WindowDispMenu::BindWindows(DebugMenuInfo& node) {
+  for (DebugMenuInfo::Item& item : node.Items) {
+    if (engine::GameObject* target = item.Target.Get())
+      if (auto* window = target->GetComponent<Window::WindowBase>()) {
+        engine::Ptr<WindowDispMenu> self(this);
+        DebugMenuInfo::Item* closed = &item;
+        window->CloseAction = [self, closed] {
+          if (self) self->TurnOff(*closed);
+        };
+      }
+    if (item.Child) BindWindows(*item.Child);
+  }
+}
+
+void WindowDispMenu::TurnOff(DebugMenuInfo::Item& item) {
+  item.SetBoolValue(false);
+  item.ShowTarget();
+  for (auto& column : Columns)
+    for (DebugMenuItem& view : column->ItemObjects)
+      if (view.Item == &item) view.Toggle = view.Pressed = false;
 }
 
 void WindowDispMenu::OnDestroy() { Info.End(); }
@@ -38,6 +63,8 @@ void WindowDispMenu::Draw() {
                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings);
   ImGui::SetWindowFontScale(1.5f);
+  const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  drawnRect_ = {pos.x, pos.y, size.x, size.y};
   bool first = true;
   for (auto& column : Columns) {
     if (column->ItemObjects.empty()) continue;

@@ -8,6 +8,7 @@
 #include "debug/overlay/DebugMenuColumn.h"
 #include "debug/overlay/DebugMenuInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/TypeInfo.h"
 
 namespace DebugScene {
@@ -27,6 +28,12 @@ class WindowDispMenu : public engine::Behaviour {
   // The view of the item whose path this is, in any column; none when not shown.
   const DebugMenuItem* FindView(const std::string& path) const;
 
+  // The item goes off as its toggle would turn it off: stored 0, its target
+  // hidden, its view unticked.
+  void TurnOff(DebugMenuInfo::Item& item);
+  // Where the menu was drawn last frame (GUI pixels, y down); empty before.
+  engine::Rect DrawnRect() const { return drawnRect_; }
+
   void SetWindowActive() {}
   void DispMenu(DebugMenuInfo* /*info*/) {}
 
@@ -40,6 +47,10 @@ class WindowDispMenu : public engine::Behaviour {
 
  private:
   void Draw();
+  // A tool window an item shows, closed by its own button, turns its item off.
+  void BindWindows(DebugMenuInfo& node);
+
+  engine::Rect drawnRect_{0, 0, 0, 0};
 };
 
 }  // namespace DebugScene

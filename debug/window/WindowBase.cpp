@@ -51,7 +51,10 @@ void WindowBase::OnRestore() {
   restore_.Add(this, "localScale", "");
 }
 
-void WindowBase::OnClose() { engine::Object::Destroy(gameObject()); }
+void WindowBase::OnClose() {
+  if (CloseAction) CloseAction();
+  else engine::Object::Destroy(gameObject());
+}
 
 void WindowBase::OnEnable() {
   if (OnEnableCallback) OnEnableCallback();

@@ -68,6 +68,9 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   engine::Vector2 ControlCentre(Control control) const;
 
   std::function<void()> OnEnableCallback, OnDestroyCallback, OnDisableCallback;
+  // What the close button and a middle click do in place of destroying the
+  // window; the debug menu hides the windows it shows and turns their item off.
+  std::function<void()> CloseAction;
 
  protected:
   void Start() override;
@@ -76,7 +79,7 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   void OnDisable() override;
   void OnDestroy() override;
   virtual void OnRestore();
-  // The close button: destroys the window.
+  // The close button: runs CloseAction when set, else destroys the window.
   virtual void OnClose();
   // Whether the window is drawn this frame (it still steps when not).
   virtual bool IsDrawn() const { return true; }
