@@ -2,7 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "catalogue/characters/CueSheetLoadHandle.h"
+#include "debug/overlay/DebugRoot.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,7 +48,18 @@ void SoundResourceTest::Start() {
 
 void SoundResourceTest::Update() {
   auto& render = engine::RenderSystem::Get();
-  windowRect = {10, 10, static_cast<float>(render.ScreenWidth()) - 20, static_cast<float>(render.ScreenHeight()) - 20};
+  const float width = static_cast<float>(render.ScreenWidth()), height = static_cast<float>(render.ScreenHeight());
+  windowRect = {10, 10, width - 20, height - 20};
+  // The open debug menu stands over the window's top-left: the window starts
+  // below it, so that every row stays in reach.
+  if (DebugScene::DebugRoot::IsExist()) {
+    DebugScene::DebugRoot* root = DebugScene::DebugRoot::Ins();
+    const engine::Rect menu = root->DispMenu ? root->DispMenu->DrawnRect() : engine::Rect{};
+    if (root->IsMenuShown() && menu.height > 0) {
+      windowRect.y = std::min(menu.yMax() + 10, height - 60);
+      windowRect.height = height - 10 - windowRect.y;
+    }
+  }
   Player->Update();
 }
 

@@ -30,7 +30,8 @@ class SoundResourceTest : public engine::Behaviour {
   SoundResourceTest();
   ~SoundResourceTest() override;
 
-  // x, y (from the top-left, GUI units), width, height.
+  // x, y (from the top-left, GUI units), width, height: the screen less a
+  // 10-unit border, and below the debug menu while that is open.
   engine::Rect windowRect{20, 20, 120, 50};
   std::shared_ptr<Score::ScoreResource> Score;
   std::unique_ptr<ScorePlayerBase> Player;

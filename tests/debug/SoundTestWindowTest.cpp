@@ -1,14 +1,17 @@
 // The sound test opened from the debug menu and used by clicks: its buttons
-// play their cues, its rows wait for the audio and for a song load, and a
-// cue sheet that fails leaves an error line and nothing loaded.
+// play their cues, also with the menu open beside them, its rows wait for the
+// audio and for a song load, and a cue sheet that fails leaves an error line
+// and nothing loaded.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "debug/sound/SoundResourceTest.h"
 #include "engine/audio/SoundSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "flow/audio/SoundManager.h"
 #include "masterdata/ids/SongID.h"
 #include "play/clock/ScorePlayerBase.h"
@@ -64,6 +67,53 @@ TEST_F(SoundTestWindowTest, ItsButtonsPlayTheirCuesOnTheirPlayers) {
   ClickControl(window->Controls, "Home/Resume");
   EXPECT_TRUE(Manager().HomeBGM.IsFadeIn) << "resume fades the music back in";
   SaveScreenshot("debug-sound-test");
+}
+
+TEST_F(SoundTestWindowTest, WithTheMenuOpenEveryButtonLiesBelowItAndPlays) {
+  struct Size {
+    int width, height;
+  } sizes[] = {{1280, 720}, {1024, 768}};
+  OpenMenu();
+  for (const Size& size : sizes) {
+    const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    SCOPED_TRACE(name);
+    engine::RenderSystem::Get().SetScreenSize(size.width, size.height);
+    DebugScene::DebugRoot* root = DebugScene::DebugRoot::Ins();
+    if (!root->DispMenu->FindView("/Check/Sound")) ClickItem("/Check");
+    auto* window = engine::FindObjectOfType<SoundResourceTest>();
+    if (!window || !window->gameObject()->ActiveSelf()) ClickItem("/Check/Sound");
+    window = engine::FindObjectOfType<SoundResourceTest>();
+    ASSERT_NE(window, nullptr);
+    Step(4);
+    ASSERT_TRUE(root->IsMenuShown());
+    const engine::Rect menu = root->DispMenu->DrawnRect();
+    ASSERT_GT(menu.height, 0);
+    EXPECT_GE(window->windowRect.y, menu.yMax()) << "the window starts below the menu";
+    EXPECT_LE(window->windowRect.yMax(), size.height);
+
+    ASSERT_FALSE(window->Enabled.empty());
+    for (const auto& [key, enabled] : window->Enabled) {
+      // GUI pixels, y down, as the rectangles are.
+      const engine::Vector2 at = window->Controls.Centre(key);
+      const float x = at.x, y = size.height - at.y;
+      EXPECT_FALSE(x >= menu.xMin() && x <= menu.xMax() && y >= menu.yMin() && y <= menu.yMax()) << key << " under the menu";
+      EXPECT_TRUE(y > window->windowRect.y && y < window->windowRect.yMax()) << key << " outside the window";
+    }
+    for (auto [button, lastCue, expected] : {std::tuple{"SE_Common", &Manager().SE_Common.LastCue, 1},
+                                             std::tuple{"SE_Map", &Manager().SE_Map.LastCue, 1},
+                                             std::tuple{"Map/World3_Progress", &Manager().HomeBGM.LastCue, 7},
+                                             std::tuple{"Result/Play2", &Manager().ResultBGM.LastCue, 2}}) {
+      *lastCue = -1;
+      ClickControl(window->Controls, button);
+      EXPECT_EQ(*lastCue, expected) << button << " with the menu open";
+    }
+    SaveScreenshot("debug-sound-test-under-menu-" + name);
+  }
+  // With the menu closed the window fills the screen again.
+  Input().Key(kLeftControl, true).Wait().Key('d', true).Wait().Key('d', false).Key(kLeftControl, false);
+  Step(4);
+  auto* window = engine::FindObjectOfType<SoundResourceTest>();
+  EXPECT_EQ(window->windowRect, (engine::Rect{10, 10, 1024 - 20, 768 - 20}));
 }
 
 TEST_F(SoundTestWindowTest, RowsWaitForTheAudioAndTheSongRowForItsLoad) {
