@@ -4,6 +4,7 @@
 
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
+#include "debug/leftovers/BackGroundTesterPanel.h"
 #include "debug/leftovers/DialogTest.h"
 #include "debug/leftovers/FontTestPanel.h"
 #include "debug/leftovers/TimeScaleWindow.h"
@@ -100,5 +101,6 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
                     WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
                     WindowItem("Fonts", FontTestPanel::Make(parent)),
                     WindowItem("UI", UiAidsPanel::Make(parent)),
-                    WindowItem("Carousel", TouchSliderTestPanel::Make(parent))}));
+                    WindowItem("Carousel", TouchSliderTestPanel::Make(parent)),
+                    WindowItem("BackGround", BackGroundTesterPanel::Make(parent))}));
 }
