@@ -7,6 +7,7 @@
 #include "debug/leftovers/BackGroundTesterPanel.h"
 #include "debug/leftovers/DialogTest.h"
 #include "debug/leftovers/FontTestPanel.h"
+#include "debug/leftovers/PreviewSceneOpener.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/leftovers/TouchSliderTestPanel.h"
 #include "debug/leftovers/UiAidsPanel.h"
@@ -102,5 +103,6 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
                     WindowItem("Fonts", FontTestPanel::Make(parent)),
                     WindowItem("UI", UiAidsPanel::Make(parent)),
                     WindowItem("Carousel", TouchSliderTestPanel::Make(parent)),
-                    WindowItem("BackGround", BackGroundTesterPanel::Make(parent))}));
+                    WindowItem("BackGround", BackGroundTesterPanel::Make(parent)),
+                    WindowItem("Preview", WokenTool<PreviewSceneOpener>(parent, "PreviewSceneOpener"))}));
 }
