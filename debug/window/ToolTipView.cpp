@@ -2,11 +2,19 @@
 
 #include <imgui.h>
 
+#include <cfloat>
+
 #include "engine/core/GameObject.h"
 #include "engine/debugui/DebugUI.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Window {
+namespace {
+
+// Room round the text on its backing, in GUI pixels.
+constexpr float kPadding = 6;
+
+}  // namespace
 
 void ToolTipView::Awake() {
   instance = this;
@@ -27,9 +35,10 @@ bool ToolTipView::IsActive() const { return gameObject() && gameObject()->Active
 engine::Vector2 ToolTipView::PreferredSize() const {
   engine::DebugUI* gui = engine::DebugUI::Find();
   if (!gui || !ImGui::GetCurrentContext()) return {0, 0};
-  ImVec2 size = ImGui::CalcTextSize(TooltipText.c_str());
-  const ImVec2 pad = ImGui::GetStyle().WindowPadding;
-  return {size.x + 2 * pad.x, size.y + 2 * pad.y};
+  // The font at its own size, as the view draws it, whatever window asks.
+  const ImFont* font = ImGui::GetFont();
+  const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, TooltipText.c_str());
+  return {size.x + 2 * kPadding, size.y + 2 * kPadding};
 }
 
 void ToolTipView::ShowTooltip(const std::string& text, engine::Vector3 at) {
@@ -49,11 +58,12 @@ void ToolTipView::LateUpdate() {
   const float height = static_cast<float>(engine::RenderSystem::Get().ScreenHeight());
   const engine::Vector3 back = position + DefaultPosition;
   const ImVec2 min(back.x, height - back.y), max(min.x + BackImageSize.x, min.y + BackImageSize.y);
-  const ImVec2 pad = ImGui::GetStyle().WindowPadding;
   ImDrawList* draw = ImGui::GetForegroundDrawList();
   draw->AddRectFilled(min, max, IM_COL32(24, 26, 40, 235));
   draw->AddRect(min, max, IM_COL32(92, 112, 255, 255));
-  draw->AddText(ImVec2(min.x + pad.x, min.y + pad.y), IM_COL32(255, 255, 255, 255), TooltipText.c_str());
+  const ImFont* font = ImGui::GetFont();
+  draw->AddText(font, font->FontSize, ImVec2(min.x + kPadding, min.y + kPadding), IM_COL32(255, 255, 255, 255),
+                TooltipText.c_str());
 }
 
 }  // namespace Window
