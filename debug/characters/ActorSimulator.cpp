@@ -2,9 +2,10 @@
 
 #include <imgui.h>
 
-#include <charconv>
+#include <optional>
 
 #include "debug/characters/ActorSelectWindow.h"
+#include "debug/window/WindowExtension.h"
 #include "engine/core/GameObject.h"
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorPair.h"
@@ -14,21 +15,6 @@
 #include "save/userdata/UserData.h"
 
 namespace DebugScene {
-namespace {
-
-// A whole number with optional surrounding spaces and sign, as the input holds it.
-bool ParseInt(std::string text, int& out) {
-  const auto first = text.find_first_not_of(" \t");
-  const auto last = text.find_last_not_of(" \t");
-  if (first == std::string::npos) return false;
-  text = text.substr(first, last - first + 1);
-  const char* begin = text.data();
-  if (*begin == '+') ++begin;
-  auto [end, error] = std::from_chars(begin, text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 void ActorSimulator::Awake() {
   WindowBase::Awake();
@@ -37,8 +23,9 @@ void ActorSimulator::Awake() {
 
 bool ActorSimulator::OnSimulate() {
   UserDatas::ActorData* actor = UserData::Actor();
-  int baseExp = 0;
-  if (!actor || !ParseInt(BaseExpInput, baseExp)) return false;
+  const std::optional<int> parsed = Window::WindowExtension::TryParseInt(BaseExpInput);
+  if (!actor || !parsed) return false;
+  const int baseExp = *parsed;
   actor->MainStatus()->AddExp(static_cast<float>(baseExp));
   actor->PartnerStatus()->AddExp(static_cast<float>(baseExp / 2));
   const auto pair = actor->MainPartnerPair();

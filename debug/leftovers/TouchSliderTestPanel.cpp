@@ -9,7 +9,7 @@
 
 namespace {
 
-engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size) {
+engine::RectTransform* RectBox(const char* name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size) {
   return PanelParts::Rect(PanelParts::Box(name, parent, position, size));
 }
 
@@ -20,7 +20,7 @@ engine::GameObject* TouchSliderTestPanel::Make(engine::Transform& parent) {
 
   // The carousel's window, 5 items of 120 with 10 between them.
   auto* window = PanelParts::Rect(PanelParts::Backing("Slider", root->transform(), {0, -160}, {650, 140}));
-  auto* content = Box("Content", window, {0, 0}, {0, 0});
+  auto* content = RectBox("Content", window, {0, 0}, {0, 0});
   content->SetAnchorMin({0, 0});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 0.5f});
@@ -36,11 +36,11 @@ engine::GameObject* TouchSliderTestPanel::Make(engine::Transform& parent) {
   slider->m_Content = content;
 
   // The item template: a button with its number.
-  auto* item = Box("Item", root->transform(), {0, 0}, {120, 120});
+  auto* item = RectBox("Item", root->transform(), {0, 0}, {120, 120});
   auto* face = item->gameObject()->AddComponent<engine::Image>();
   auto* button = item->gameObject()->AddComponent<ValsetEngine::UI::TWButton>();
   button->targetGraphic = face;
-  auto* label = PanelParts::Label(Box("Label", item, {0, 0}, {120, 120})->gameObject(), 56, {0.1f, 0.1f, 0.15f, 1});
+  auto* label = PanelParts::Label(RectBox("Label", item, {0, 0}, {120, 120})->gameObject(), 56, {0.1f, 0.1f, 0.15f, 1});
   label->raycastTarget = false;
   item->gameObject()->AddComponent<ValsetEngine::UI::TouchSliderIntView>();
   auto* testItem = item->gameObject()->AddComponent<ValsetEngine::UI::TouchSliderTestItem>();

@@ -4,8 +4,10 @@
 
 #include "debug/characters/ActorSelectWindow.h"
 #include "debug/characters/ActorSimulator.h"
+#include "debug/leftovers/BackGroundTesterPanel.h"
 #include "debug/leftovers/DialogTest.h"
 #include "debug/leftovers/FontTestPanel.h"
+#include "debug/leftovers/PreviewSceneOpener.h"
 #include "debug/leftovers/TimeScaleWindow.h"
 #include "debug/leftovers/TouchSliderTestPanel.h"
 #include "debug/leftovers/UiAidsPanel.h"
@@ -100,5 +102,7 @@ void DebugMenuTree::Build(DebugMenuInfo& root, engine::Transform& parent) {
                     WindowItem("Dialogs", WokenTool<DialogExample::DialogTest>(parent, "DialogTest")),
                     WindowItem("Fonts", FontTestPanel::Make(parent)),
                     WindowItem("UI", UiAidsPanel::Make(parent)),
-                    WindowItem("Carousel", TouchSliderTestPanel::Make(parent))}));
+                    WindowItem("Carousel", TouchSliderTestPanel::Make(parent)),
+                    WindowItem("BackGround", BackGroundTesterPanel::Make(parent)),
+                    WindowItem("Preview", WokenTool<PreviewSceneOpener>(parent, "PreviewSceneOpener"))}));
 }

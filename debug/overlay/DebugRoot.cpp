@@ -6,6 +6,7 @@
 #include "debug/flags/DebugUtil.h"
 #include "debug/overlay/DebugMenuTree.h"
 #include "debug/play/PlayDebugTools.h"
+#include "debug/window/ToolTipView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -54,6 +55,8 @@ void DebugRoot::OnCreateInstance() {
   FilterObject = engine::GameObject::Create("FilterObject", root);
   IngameLogObject = engine::GameObject::Create("IngameLog", root);
   IngameLogObject->SetActive(false);
+  // The tool tips of every debug window; it hides itself until asked.
+  engine::GameObject::Create("ToolTipView", root)->AddComponent<Window::ToolTipView>();
   auto* menuObject = engine::GameObject::Create("DispMenu", RootMenu->transform());
   DispMenu = menuObject->AddComponent<WindowDispMenu>();
   DebugMenuTree::Build(DispMenu->Info, *root);

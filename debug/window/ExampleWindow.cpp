@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "debug/window/ToolTip.h"
+#include "debug/window/ToolTipTrigger.h"
 
 namespace {
 
@@ -17,11 +17,12 @@ class Slider : public Window::WindowElementBase {
   void Draw(float scale) override {
     ImGui::SetNextItemWidth(240 * scale);
     ImGui::SliderFloat("##value", value_, 0, 1);
-    Window::ToolTipTrigger::After("A slider: dragging it leaves the window in place.");
+    tip_.After();
   }
 
  private:
   float* value_;
+  Window::ToolTipTrigger tip_{"A slider: dragging it leaves the window in place."};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "debug/window/WindowExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/debugui/DebugUI.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Window {
@@ -23,6 +24,7 @@ engine::Vector2 ScreenSize() {
 // A GUI point (y down) as a screen point (y up).
 engine::Vector2 ToScreen(ImVec2 p) { return {p.x, ScreenSize().y - p.y}; }
 engine::Vector2 Centre(ImVec2 min, ImVec2 max) { return ToScreen(ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2)); }
+engine::Vector2 Centre(const WindowEdge::Button& b) { return ToScreen(ImVec2(b.Hot().x, b.Hot().y)); }
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void WindowBase::Start() {
   restore_ = AutoRestoration();
   OnRestore();
   param_.DrugMode = DrugModeID::None;
+  edge_.SetColors(param_.Colors.Bound, param_.Colors.Corner);
   SetMinimaize(param_.IsMinimaize);
   Move({0, 0});
   Layout();
@@ -91,9 +94,30 @@ void WindowBase::Scaling(engine::Vector2 delta) {
   scale.x = scale.y = std::max(x, y);
 }
 
-void WindowBase::SetColorPreset(const WindowParam::ColorSet& colors) { param_.Colors = colors; }
+void WindowBase::SetColorPreset(const WindowParam::ColorSet& colors) {
+  param_.Colors = colors;
+  edge_.SetColors(colors.Bound, colors.Corner);
+}
 
-engine::Vector2 WindowBase::ControlCentre(Control control) const { return controls_[static_cast<int>(control)]; }
+bool WindowBase::IsMouseOverlap() const {
+  if (!backgroundDrawn_ || !IsActiveAndEnabled()) return false;
+  engine::Vector3 mouse = engine::Input::MousePosition();
+  engine::Vector2 p{mouse.x, ScreenSize().y - mouse.y};
+  return p.x >= backgroundMin_.x && p.x < backgroundMax_.x && p.y >= backgroundMin_.y && p.y < backgroundMax_.y;
+}
+
+engine::Vector2 WindowBase::ControlCentre(Control control) const {
+  if (control == Control::Corner) return HandleCentre(WindowEdge::CornerEdgeID::RightDown);
+  return controls_[static_cast<int>(control)];
+}
+
+engine::Vector2 WindowBase::HandleCentre(WindowEdge::BoundEdgeID id) const {
+  return backgroundDrawn_ ? Centre(edge_.Bound(id)) : engine::Vector2{0, 0};
+}
+
+engine::Vector2 WindowBase::HandleCentre(WindowEdge::CornerEdgeID id) const {
+  return backgroundDrawn_ ? Centre(edge_.Corner(id)) : engine::Vector2{0, 0};
+}
 
 void WindowBase::Layout() { WindowExtension::AllignmentVertical(param_.ChildList, kHeaderHeight + ChildHeightMargin()); }
 
@@ -144,8 +168,9 @@ void WindowBase::Draw() {
   bool closePressed = ImGui::Button("x##close", ImVec2(button, button));
   controls_[static_cast<int>(Control::Close)] = Centre(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 
+  // The header's own buttons keep the bound strips under them.
+  const bool headerButtonHovered = ImGui::IsAnyItemHovered() && !headerHovered;
   bool itemHovered = false;
-  bool cornerHovered = false;
   if (!param_.IsMinimaize) {
     draw->AddLine(ImVec2(origin.x, origin.y + header), ImVec2(origin.x + w, origin.y + header),
                   ToU32(param_.Colors.Corner), 2 * s);
@@ -159,19 +184,32 @@ void WindowBase::Draw() {
     }
     DrawContent(s);
     itemHovered = itemHovered || (ImGui::IsAnyItemHovered() && !headerHovered);
-    // Corner handle at the bottom right.
-    const float c = 14 * s;
-    ImVec2 br(origin.x + w, origin.y + height * scale.y);
-    ImGui::SetCursorScreenPos(ImVec2(br.x - c, br.y - c));
-    ImGui::InvisibleButton("##corner", ImVec2(c, c));
-    cornerHovered = ImGui::IsItemHovered() || ImGui::IsItemActive();
-    controls_[static_cast<int>(Control::Corner)] = Centre(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
-    draw->AddTriangleFilled(ImVec2(br.x, br.y - c), br, ImVec2(br.x - c, br.y), ToU32(param_.Colors.Corner));
   }
+  // The handles frame the window, or its header alone while minimised.
+  const ImVec2 bottomRight(origin.x + w, origin.y + height * scale.y);
+  edge_.Place({origin.x, origin.y}, {bottomRight.x, bottomRight.y}, 4 * s, 16 * s);
+  for (const WindowEdge::Button& b : edge_.BoundEdgeButtons)
+    draw->AddRectFilled(ImVec2(b.min.x, b.min.y), ImVec2(b.max.x, b.max.y), ToU32(b.color));
+  for (const WindowEdge::Button& b : edge_.CornerEdgeButtons) {
+    // The two arms: along the top or bottom, and along the left or right side.
+    const float y0 = b.corner.y == b.min.y ? b.min.y : b.max.y - b.band;
+    const float x0 = b.corner.x == b.min.x ? b.min.x : b.max.x - b.band;
+    draw->AddRectFilled(ImVec2(b.min.x, y0), ImVec2(b.max.x, y0 + b.band), ToU32(b.color));
+    draw->AddRectFilled(ImVec2(x0, b.min.y), ImVec2(x0 + b.band, b.max.y), ToU32(b.color));
+  }
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  // The handles lie round the header's buttons; over them the buttons win.
+  const bool onWindow = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+  const bool cornerHovered = onWindow && !headerButtonHovered && edge_.CornerAt({mouse.x, mouse.y}).has_value();
+  const bool boundHovered = onWindow && !headerButtonHovered && edge_.BoundAt({mouse.x, mouse.y}).has_value();
+  // The background: the whole window, of height 0 while minimised.
+  backgroundMin_ = {origin.x, origin.y};
+  backgroundMax_ = {bottomRight.x, param_.IsMinimaize ? origin.y : bottomRight.y};
+  backgroundDrawn_ = true;
   controls_[static_cast<int>(Control::Body)] =
       Centre(ImVec2(origin.x, origin.y + header), ImVec2(origin.x + w, origin.y + height * scale.y));
 
-  HandlePointer(cornerHovered, headerHovered, itemHovered);
+  HandlePointer(cornerHovered, headerHovered || boundHovered, itemHovered);
   if (headerReleased && !dragged_) SetMinimaize(!param_.IsMinimaize);
   if (modePressed)
     SetWindowMode(param_.WindowMode == WindowModeID::Opacity ? WindowModeID::NoBack : WindowModeID::Opacity);

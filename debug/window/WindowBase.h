@@ -1,8 +1,8 @@
 #pragma once
 // A floating debug window on the engine's debug GUI: a header bar with its
 // label and the minimise, background-mode and close buttons, a background
-// with border and corner handle, and a vertical stack of child elements.
-// Dragged by its body, scaled by its corner, minimised to its header,
+// framed by four bound and four corner handles, and a vertical stack of child
+// elements. Dragged by its body or a bound handle, scaled by a corner, minimised to its header,
 // brought to the front by a click, closed by its button or a middle click.
 //
 // Positions are screen pixels (origin bottom-left, y up) of the window's
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "debug/window/AutoRestoration.h"
+#include "debug/window/WindowEdge.h"
 #include "debug/window/WindowElementBase.h"
 #include "debug/window/WindowParam.h"
 #include "engine/core/Component.h"
@@ -47,6 +48,9 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   virtual void Move(engine::Vector2 delta);
   virtual void Scaling(engine::Vector2 delta);
   virtual void SetColorPreset(const WindowParam::ColorSet& colors);
+  // The pointer is over the window's background (false before it is first drawn).
+  bool IsMouseOverlap() const;
+  const WindowEdge& Edge() const { return edge_; }
 
   // The header text.
   std::string label = "Window";
@@ -65,7 +69,10 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   const std::vector<WindowElementBase*>& ChildList() const { return param_.ChildList; }
 
   // Where a control was drawn last frame (screen pixels, y up); (0, 0) before.
+  // Corner is the bottom-right corner handle.
   engine::Vector2 ControlCentre(Control control) const;
+  engine::Vector2 HandleCentre(WindowEdge::BoundEdgeID id) const;
+  engine::Vector2 HandleCentre(WindowEdge::CornerEdgeID id) const;
 
   std::function<void()> OnEnableCallback, OnDestroyCallback, OnDisableCallback;
   // What the close button and a middle click do in place of destroying the
@@ -94,6 +101,10 @@ class WindowBase : public engine::Behaviour, public IWindowElement {
   void HandlePointer(bool cornerHovered, bool headerHovered, bool itemHovered);
 
   WindowParam param_;
+  WindowEdge edge_;
+  // The background as last drawn (GUI pixels, y down).
+  engine::Vector2 backgroundMin_{0, 0}, backgroundMax_{0, 0};
+  bool backgroundDrawn_ = false;
   std::vector<std::shared_ptr<WindowElementBase>> owned_;
   DrugModeID pending_ = DrugModeID::None;
   bool pressed_ = false;

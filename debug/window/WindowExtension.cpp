@@ -1,9 +1,9 @@
 #include "debug/window/WindowExtension.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "debug/window/WindowElementBase.h"
+#include "framework/core/TextParse.h"
 
 namespace Window {
 
@@ -15,11 +15,10 @@ void WindowExtension::AllignmentVertical(const std::vector<WindowElementBase*>& 
   }
 }
 
+std::optional<int> WindowExtension::TryParseInt(std::string_view text) { return TextParse::TryInt32(text); }
+
 int WindowExtension::ParseInt(int value, std::string_view text, int max) {
-  int parsed = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-  if (ec == std::errc() && ptr == end && !text.empty()) value = parsed;
+  if (std::optional<int> parsed = TryParseInt(text)) value = *parsed;
   return std::clamp(value, 0, std::max(0, max - 1));
 }
 

@@ -9,6 +9,7 @@ TW_DEFINE_TYPE(Material, "engine.Material") {
   TW_FIELD(shader);
   TW_FIELD(color);
   TW_FIELD(mainTexture);
+  TW_FIELD(mainTextureOffset);
   TW_FIELD(blendMode);
   TW_FIELD(renderQueue);
 }

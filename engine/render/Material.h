@@ -1,7 +1,8 @@
 #pragma once
 // How a renderer draws: a tint, a main texture, a blend mode, a render queue
 // and named parameters (floats, colours, vectors, textures) that drawing code
-// and effects read by name. "_Color" and "_MainTex" name the first two.
+// and effects read by name. "_Color" and "_MainTex" name the first two; the
+// main texture's offset scrolls it.
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ class Material : public Asset {
   std::string shader = "Sprites/Default";
   Color color = Color::White();
   std::shared_ptr<Texture> mainTexture;
+  // Shifts the main texture, in texture coordinates: what draws with the
+  // material reads the texture this far along (a repeating one wraps round).
+  Vector2 mainTextureOffset{0, 0};
   BlendMode blendMode = BlendMode::Alpha;
   // Transparent geometry draws at 3000; lower queues draw first.
   int renderQueue = 3000;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/WrappedQuad.h"
 
 namespace engine {
 
@@ -146,13 +147,24 @@ void Image::AddPieces(VertexHelper& vh, const Rect& area) const {
       BuildSimple(s.get(), area, pieces);
   }
   Color32 c = ToColor32(GetColor());
+  const Vector2 offset = TextureOffset();
+  const bool repeat = s && s->texture && s->texture->wrapMode == TextureWrapMode::Repeat;
   for (const SpritePiece& p : pieces) {
+    if (offset != Vector2(0, 0)) {
+      AddWrappedQuad(vh, p.min, p.max, p.uvMin + offset, p.uvMax + offset, c, repeat);
+      continue;
+    }
     UIVertex q[4] = {{{p.min.x, p.min.y, 0}, c, {p.uvMin.x, p.uvMin.y}},
                      {{p.min.x, p.max.y, 0}, c, {p.uvMin.x, p.uvMax.y}},
                      {{p.max.x, p.max.y, 0}, c, {p.uvMax.x, p.uvMax.y}},
                      {{p.max.x, p.min.y, 0}, c, {p.uvMax.x, p.uvMin.y}}};
     vh.AddUIVertexQuad(q);
   }
+}
+
+Vector2 Image::TextureOffset() const {
+  const std::shared_ptr<Material> material = GetMaterial();
+  return material ? material->mainTextureOffset : Vector2(0, 0);
 }
 
 namespace {
@@ -182,9 +194,10 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r) const {
   auto s = OverrideSprite();
   Rect uv = s ? s->UvRect() : Rect{0, 0, 1, 1};
   Color32 c = ToColor32(GetColor());
+  const Vector2 offset = TextureOffset();
   auto vert = [&](Vector2 p) {
     Vector2 t((p.x - r.x) / r.width, (p.y - r.y) / r.height);
-    return UIVertex{{p.x, p.y, 0}, c, {uv.x + t.x * uv.width, uv.y + t.y * uv.height}};
+    return UIVertex{{p.x, p.y, 0}, c, Vector2(uv.x + t.x * uv.width, uv.y + t.y * uv.height) + offset};
   };
   auto quad = [&](float x0, float y0, float x1, float y1) {
     UIVertex q[4] = {vert({x0, y0}), vert({x0, y1}), vert({x1, y1}), vert({x1, y0})};

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a sprite over its rect: whole, nine-sliced, tiled, or filled (a
 // part of it from an origin: horizontally, vertically, or radially over 90,
-// 180 or 360 degrees). Without a sprite it is a plain colour.
+// 180 or 360 degrees). Without a sprite it is a plain colour. Its material's
+// main texture offset shifts the sprite's texture (wrapping round when the
+// texture repeats; a filled image only shifts it).
 //
 // One sprite pixel covers canvas.referencePixelsPerUnit / sprite
 // pixelsPerUnit canvas units (1 with both at 100).
@@ -68,6 +70,8 @@ class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter
 
  private:
   Rect DrawingRect() const;
+  // Its material's main texture offset; none without a material.
+  Vector2 TextureOffset() const;
   void AddPieces(VertexHelper& vh, const Rect& area) const;
   void AddFilled(VertexHelper& vh, const Rect& area) const;
 

@@ -1,5 +1,6 @@
 // The development aids the debug menu reaches: the time-scale stepper with
-// its undo history, and the sample dialog harness driven by keys.
+// its undo history, the sample dialog harness driven by keys, the font, UI,
+// carousel and background test panels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/leftovers/BackGroundTester.h"
 #include "debug/leftovers/CommandManager.h"
 #include "debug/leftovers/DialogTest.h"
 #include "debug/leftovers/ButtonTest.h"
@@ -18,7 +20,9 @@
 #include "debug/leftovers/TimeScaler.h"
 #include "debug/leftovers/TouchSliderTest.h"
 #include "debug/leftovers/UIBehaviourTest.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/core/Log.h"
 #include "framework/core/NetFormat.h"
 #include "engine/core/Random.h"
@@ -268,6 +272,49 @@ TEST_F(LeftoversTest, TheCarouselTestMovesToAPressedItemAndGreysTheCurrentOne) {
 
   Press('s');
   EXPECT_EQ(slider->m_Content->AnchoredPosition().x, 0) << "S puts the carousel back in place";
+}
+
+TEST_F(LeftoversTest, TheBackgroundTesterFadesBetweenItsSpritesAndScrollsBothTextures) {
+  OpenMenu();
+  ClickItem("/Leftovers");
+  EXPECT_EQ(engine::FindObjectOfType<BackGroundTester>(), nullptr) << "hidden until its item is on";
+  ClickItem("/Leftovers/BackGround");
+  auto* tester = engine::FindObjectOfType<BackGroundTester>();
+  ASSERT_NE(tester, nullptr);
+  EXPECT_FLOAT_EQ(tester->Scroll, -0.035f);
+  auto main = tester->MainSprite->GetMaterial();
+  auto sub = tester->SubSprite->GetMaterial();
+  ASSERT_TRUE(main && sub && main != sub) << "each sprite scrolls its own material";
+
+  // The sub texture follows the main one, wherever it stood.
+  main->mainTextureOffset = {0.5f, 0.25f};
+  sub->mainTextureOffset = {-3, 0};
+  Step(60);  // one second on the virtual clock
+  EXPECT_NEAR(main->mainTextureOffset.x, 0.5f - 0.035f, 1e-4f);
+  EXPECT_FLOAT_EQ(main->mainTextureOffset.y, 0.25f);
+  EXPECT_EQ(sub->mainTextureOffset, main->mainTextureOffset);
+  EXPECT_FLOAT_EQ(tester->MainSprite->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(tester->SubSprite->GetColor().a, 0);
+
+  // Fading: the main sprite's alpha is 1 - Fader, the sub one's Fader.
+  main->mainTextureOffset = {0, 0};
+  Step();
+  const std::shared_ptr<engine::Texture> before = Capture();
+  SaveScreenshot("debug-background-main");
+  auto* fader = tester->gameObject()->GetComponentInChildren<engine::Slider>();
+  ASSERT_NE(fader, nullptr);
+  fader->SetValue(0.75f);
+  Step(120);
+  EXPECT_FLOAT_EQ(tester->Fader, 0.75f);
+  EXPECT_FLOAT_EQ(tester->MainSprite->GetColor().a, 0.25f);
+  EXPECT_FLOAT_EQ(tester->SubSprite->GetColor().a, 0.75f);
+  EXPECT_NEAR(main->mainTextureOffset.x, -0.035f * 121 / 60, 1e-4f);
+  const std::shared_ptr<engine::Texture> after = Capture();
+  SaveScreenshot("debug-background-faded");
+  // The drawn backgrounds changed: the middle of the panel is another colour.
+  const engine::Color32 a = before->GetPixel(kWidth / 2, kHeight / 2 - 60);
+  const engine::Color32 b = after->GetPixel(kWidth / 2, kHeight / 2 - 60);
+  EXPECT_NE(a, b);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What images, raw images and labels put on the screen.
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,41 @@ TEST_F(GraphicDraw, RawImageShowsItsUvRectAndWrapsARepeatingTexture) {
   auto frame = Capture();
   EXPECT_EQ(PixelAt(*frame, 120, 120).b, 255);  // u 0.6: the right half
   EXPECT_EQ(PixelAt(*frame, 180, 120).r, 255);  // u 1.2, wrapped to 0.2
+}
+
+// The material's main texture offset shifts an image's sprite: a repeating
+// texture wraps round, a clamped one stretches its edge texels.
+TEST_F(GraphicDraw, AnImageScrollsItsTextureByItsMaterialsOffset) {
+  struct Case {
+    const char* name;
+    engine::TextureWrapMode wrap;
+    float offset;
+    engine::Color32 left, right;  // at u 0.1 and 0.9 of the image
+  } cases[] = {
+      {"no offset", engine::TextureWrapMode::Repeat, 0, {255, 0, 0, 255}, {0, 0, 255, 255}},
+      {"half a width wraps round", engine::TextureWrapMode::Repeat, 0.5f, {0, 0, 255, 255}, {255, 0, 0, 255}},
+      {"backwards wraps too", engine::TextureWrapMode::Repeat, -0.5f, {0, 0, 255, 255}, {255, 0, 0, 255}},
+      {"a whole width shows it again", engine::TextureWrapMode::Repeat, -1, {255, 0, 0, 255}, {0, 0, 255, 255}},
+      {"clamped: the edge stretches", engine::TextureWrapMode::Clamp, 0.5f, {0, 0, 255, 255}, {0, 0, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto tex = Solid(2, 1, {255, 0, 0, 255});
+    tex->SetPixel(1, 0, {0, 0, 255, 255});  // left red, right blue
+    tex->wrapMode = c.wrap;
+    auto* canvas = MakeCanvas();
+    auto* img = MakeImage("Scrolled", canvas->transform(), {0, 0}, {100, 20}, {1, 1, 1, 1});  // x 110..210
+    img->SetSprite(engine::Sprite::Create(tex, {0, 0, 2, 1}));
+    auto material = std::make_shared<engine::Material>();
+    material->mainTextureOffset = {c.offset, 0};
+    img->SetMaterial(material);
+    Step();
+    auto frame = Capture();
+    EXPECT_EQ(PixelAt(*frame, 120, 120), c.left);
+    EXPECT_EQ(PixelAt(*frame, 200, 120), c.right);
+  }
 }
 
 TEST_F(GraphicDraw, RichTextColoursAndOutlines) {
