@@ -8,15 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "flow/scene/SceneResources.h"
 #include "masterdata/ids/JudgeLimitID.h"
 #include "masterdata/ids/JudgeLimitRecord.h"
-#include "flow/scene/SceneResources.h"
 #include "masterdata/settings/NoteSO.h"
 #include "play/notes/SlideNotePlayer.h"
 #include "play/sequence/PlaySequence.h"
@@ -84,7 +83,6 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
       f.start = datas[n]->Second();
       f.end = datas[n]->Second() + datas[n]->Last()->Second();
       for (const auto& point : datas[n]->JudgeList()) f.pointSeconds.push_back(datas[n]->Second() + point->Second());
-      f.finger = 1 + static_cast<int>(n % 9);
       slides.push_back(f);
     }
     return slides;
@@ -121,16 +119,16 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
   // slide's length. Whether they all went.
   bool PlayChart(std::vector<Followed>& slides, float leaveShare = kNeverSecond) {
     if (!PlaySequence::Ins()) return false;
-    std::map<const Score::Raw::Slide*, Followed*> byData;
+    judging_.clear();
     for (Followed& f : slides) {
-      byData[Clock().SlidePlayer->Datas()[f.index].get()] = &f;
+      judging_[Clock().SlidePlayer->Datas()[f.index].get()] = &f;
       if (leaveShare != kNeverSecond) f.leaveAt = f.start + (f.end - f.start) * leaveShare;
     }
     PlaySequence::Ins()->OnJudge += engine::ActionOf<Score::Objects::INoteBase*, ID::JudgeID, float>(
-        [byData](Score::Objects::INoteBase* note, ID::JudgeID grade, float gap) {
+        [this](Score::Objects::INoteBase* note, ID::JudgeID grade, float gap) {
           auto* slide = dynamic_cast<SlideNote*>(note);
-          auto f = slide ? byData.find(slide->ScoreData) : byData.end();
-          if (f == byData.end()) return;
+          auto f = slide ? judging_.find(slide->ScoreData) : judging_.end();
+          if (f == judging_.end()) return;
           f->second->grades.push_back(grade);
           f->second->gaps.push_back(gap);
         });
@@ -147,6 +145,7 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
         if (!f.down) {
           if (!slide || next < f.start - kLandingLead) continue;
           f.at = HeadRect(*slide).center();
+          f.finger = TakeFinger();
           Input().Down(f.finger, f.at);
           f.down = true;
         } else if (slide) {
@@ -154,6 +153,7 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
           Input().Move(f.finger, f.at);
         } else {
           Input().Up(f.finger, f.at);
+          busy_[static_cast<size_t>(f.finger)] = false;
           f.lifted = true;
         }
       }
@@ -169,6 +169,8 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
         else if (f.failedAt == kNeverSecond) f.failedAt = now;
       }
     }
+    // Judgements after this (the play left running) are not theirs to keep.
+    judging_.clear();
     return allLifted();
   }
 
@@ -190,6 +192,20 @@ class SlideHeadFollowed : public tw::test::GameTest, public testing::WithParamIn
     }
     return rounds;
   }
+
+ private:
+  // The lowest finger not down.
+  int TakeFinger() {
+    size_t finger = 1;
+    while (finger < busy_.size() && busy_[finger]) ++finger;
+    if (finger == busy_.size()) busy_.push_back(false);
+    busy_[finger] = true;
+    return static_cast<int>(finger);
+  }
+
+  std::vector<bool> busy_ = std::vector<bool>(2, false);
+  // The slides of the play now, by their chart data.
+  std::map<const Score::Raw::Slide*, Followed*> judging_;
 };
 
 TEST_P(SlideHeadFollowed, AFingerOnTheHeadHoldsEverySlideToItsEnd) {
