@@ -312,12 +312,15 @@ engine::Rect SlideNote::MakeWorldRect(float thicknessInner, float thicknessOuter
   const Raw::SlideVertex& secondary = *v->Secondary();
   const engine::Rect r1 = VertexRect(primary, thicknessInner, thicknessOuter);
   const engine::Rect r2 = VertexRect(secondary, thicknessInner, thicknessOuter);
-  // A segment without length is over at once.
+  // From where the head is drawn, on along its segment by secondDist's share
+  // of the segment's time, never past its end. Measured from the segment's or
+  // the slide's start instead, the rect would trail a head that travels far
+  // on a long segment and lose a finger kept right on it.
   const float span = secondary.Second() - primary.Second();
-  const float f = span > 0.0f ? std::clamp(secondDist / span, 0.0f, 1.0f) : 1.0f;
-  const engine::Rect moved{r1.x + f * (r2.x - r1.x), r1.y + f * (r2.y - r1.y), r1.width + f * (r2.width - r1.width),
-                           r1.height + f * (r2.height - r1.height)};
-  return ToScreen(engine::LerpRect(r1, moved, _mesh->ActivePosition()));
+  // A segment without length is over at once.
+  const float ahead = span > 0.0f ? std::max(0.0f, secondDist) / span : (secondDist > 0.0f ? 1.0f : 0.0f);
+  const float f = std::clamp(_mesh->ActivePosition() + ahead, 0.0f, 1.0f);
+  return ToScreen(engine::LerpRect(r1, r2, f));
 }
 
 }  // namespace Score::Objects

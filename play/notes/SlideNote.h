@@ -91,7 +91,8 @@ class SlideNote : public NoteBase<SlideNoteStates::eState, Raw::Slide> {
   void CreateVertex(SlideVertexPool& pool);
   // The head's rect on screen, with the band's thicknesses inner and outer.
   engine::Rect MakeWorldRect(float thicknessInner, float thicknessOuter) const;
-  // The same with the head's second end moved on by secondDist seconds.
+  // The head's rect moved on along its segment by secondDist seconds of the
+  // segment's time (not past its end); 0 gives the head's rect.
   engine::Rect MakeWorldRect(float thicknessInner, float thicknessOuter, float secondDist) const;
 
   void EnterCache();

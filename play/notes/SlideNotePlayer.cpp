@@ -58,9 +58,10 @@ engine::Routine SlideNotePlayer::PreLoad(int count, int frame, int vtxCount, int
 
 bool SlideNotePlayer::CheckContinuous(const Objects::SlideNote& note, const JudgePointData& point) {
   const SO::NoteSO& notes = *SO::NoteSO::Ins();
+  // The head where it is drawn, then where it will be over the next four frames.
   for (int i = 0; i < 5; ++i) {
     const engine::Rect rect = note.MakeWorldRect(notes.SlideJudgeThicknessInner, notes.SlideJudgeThicknessOuter,
-                                                 std::max(0.0f, note.JudgeSecondGap()) + static_cast<float>(i) * 0.016f);
+                                                 static_cast<float>(i) * 0.016f);
     if (PrimitiveTypeExtensions::CheckOverlap(rect, point.Position.Screen, notes.SlideCollisionFingerRadius)) return true;
   }
   return false;

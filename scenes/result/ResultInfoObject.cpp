@@ -72,8 +72,8 @@ std::string ResultInfoObject::PaddedNumber(std::int32_t value) {
   return std::string(static_cast<std::size_t>(std::max(0, 7 - digits)), ' ') + std::to_string(value);
 }
 
-std::string ResultInfoObject::HighScoreString(bool hasBest, ID::PlayStateID state, std::int32_t best) {
-  if (!hasBest || state == ID::PlayStateID::NoPlay) return "-------";
+std::string ResultInfoObject::HighScoreString(bool hasBest, std::int32_t best) {
+  if (!hasBest) return "-------";
   return PaddedNumber(best);
 }
 
@@ -100,8 +100,7 @@ void ResultInfoObject::Initialize() {
   }
 
   SetText(ScoreText, ScoreString(result.Score));
-  SetText(HighScoreText, HighScoreString(static_cast<bool>(best), best ? best->StatusID : ID::PlayStateID::NoPlay,
-                                         best ? best->Score : 0));
+  SetText(HighScoreText, HighScoreString(static_cast<bool>(best), best ? best->Score : 0));
   if (NewRecordLabel) NewRecordLabel->SetActive(info->BestResultDiffrence > 0);
   SetText(HighScoreDifferenceText, PaddedNumber(std::abs(info->BestResultDiffrence)));
   SetText(HighScoreDifferenceUnit, info->BestResultDiffrence < 0 ? "-" : "+");

@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
-#include "masterdata/ids/PlayStateID.h"
 
 namespace engine {
 class GameObject;
@@ -42,9 +41,9 @@ class ResultInfoObject : public engine::Behaviour {
   // Right-aligned in seven places: (7 - digits) spaces, then the number;
   // the value 0 counts no digits, so it gets seven spaces.
   static std::string PaddedNumber(std::int32_t value);
-  // The best score as shown: padded, or "-------" while no play has been
-  // saved for the chart (no record, or one of state NoPlay).
-  static std::string HighScoreString(bool hasBest, ID::PlayStateID state, std::int32_t best);
+  // The best score as shown: padded like the difference (a record that holds
+  // no play yet shows its 0 so), or "-------" when the chart has no record.
+  static std::string HighScoreString(bool hasBest, std::int32_t best);
 
  protected:
   void Awake() override;

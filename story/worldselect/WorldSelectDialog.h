@@ -55,7 +55,8 @@ class WorldSelectDialog : public DialogBase<WorldSelectDialogStates::eState>,
   std::function<void()> OnLoaded;
   std::vector<ID::MapID> MainStoryList;
   std::vector<ID::MapID> SubStoryList;
-  ID::MapID SelectedMapID_;
+  // Invalid until a world is chosen: All is a choice of its own in song-select mode.
+  ID::MapID SelectedMapID_ = ID::MapID::Invalid;
   bool IsSongSelect = false;
   bool IsNextTransition = false;
 

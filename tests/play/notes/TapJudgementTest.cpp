@@ -18,7 +18,7 @@ namespace {
 using tw::test::ChartText;
 using J = ID::JudgeID::Enum;
 
-enum Kind { Standard = 0, Ex = 1, FlowTap = 2 };
+enum TapKind { Standard = 0, Ex = 1, FlowTap = 2 };
 const char* Name(int kind) { return kind == Standard ? "tap" : kind == Ex ? "ex-tap" : "flow tap"; }
 
 class TapJudgementTest : public tw::test::NoteFieldTest {

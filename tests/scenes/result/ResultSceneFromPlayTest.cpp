@@ -408,7 +408,10 @@ TEST_F(ResultSceneOnItsOwn, AHandOverBelowTheBestShowsTheDifferenceAndEveryLine)
   const auto* panel = engine::FindObjectOfType<ResultScene::ResultInfoObject>();
   ASSERT_TRUE(panel);
   EXPECT_EQ(TextOf(panel->ScoreText), "0000000");
-  EXPECT_EQ(TextOf(panel->HighScoreText), "-------") << "nothing saved for the chart";
+  ASSERT_EQ(UserDatas::ResultFiles::Ins().Load(UserDatas::ResultKey(resources.SongID, resources.DifficultID), false)->StatusID,
+            ID::PlayStateID::NoPlay)
+      << "no play saved for the chart";
+  EXPECT_EQ(TextOf(panel->HighScoreText), "       0") << "its record's score, padded";
   EXPECT_EQ(TextOf(panel->HighScoreDifferenceText), "   1234");
   EXPECT_EQ(TextOf(panel->HighScoreDifferenceUnit), "-");
   EXPECT_FALSE(panel->NewRecordLabel->ActiveSelf());

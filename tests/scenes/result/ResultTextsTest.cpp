@@ -20,20 +20,20 @@ TEST(ResultTexts, ScoreBestAndDifferenceTexts) {
 
   struct Case {
     bool hasBest;
-    ID::PlayStateID state;
     int best;
     std::string shown;
   };
   const Case cases[] = {
-      {true, ID::PlayStateID::Complete, 0, "       0"},
-      {true, ID::PlayStateID::Failed, 5, "      5"},
-      {true, ID::PlayStateID::Perfect, 1000000, "1000000"},
-      {true, ID::PlayStateID::FullCombo, 1234, "   1234"},
-      {true, ID::PlayStateID::NoPlay, 850000, "-------"},
-      {false, ID::PlayStateID::Complete, 0, "-------"},
+      // Also a record that holds no play yet (NoPlay, score 0): its 0 is shown, padded.
+      {true, 0, "       0"},
+      {true, 5, "      5"},
+      {true, 1000000, "1000000"},
+      {true, 1234, "   1234"},
+      {true, 850000, " 850000"},
+      {false, 0, "-------"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ResultInfoObject::HighScoreString(c.hasBest, c.state, c.best), c.shown) << c.best << " " << c.hasBest;
+    EXPECT_EQ(ResultInfoObject::HighScoreString(c.hasBest, c.best), c.shown) << c.best << " " << c.hasBest;
 
   // The difference is shown by its absolute value; the unit carries the sign.
   EXPECT_EQ(ResultInfoObject::PaddedNumber(1234), "   1234");

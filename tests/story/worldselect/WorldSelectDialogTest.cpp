@@ -110,6 +110,7 @@ TEST_F(WorldSelectFromHome, ABannerTouchedDuringTheInAnimationDoesNothing) {
   dialog->DecideMapID(dialog->MainStoryList[0]);
   EXPECT_EQ(dialog->State(), S::In);
   EXPECT_EQ(dialog->ExitCodeEnum(), WorldSelectDialog::eExitCode::None);
+  EXPECT_EQ(dialog->SelectedMapID(), ID::MapID::Invalid) << "no world chosen";
 }
 
 TEST_F(WorldSelectFromHome, CloseAndTheBackKeyKeepHome) {
@@ -119,6 +120,7 @@ TEST_F(WorldSelectFromHome, CloseAndTheBackKeyKeepHome) {
     SCOPED_TRACE(byKey ? "back key" : "close button");
     WorldSelectDialog* dialog = OpenFrom(home);
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->SelectedMapID(), ID::MapID::Invalid) << "nothing chosen yet";
     engine::Ptr<engine::GameObject> held(dialog->gameObject());
     if (byKey)
       Input().Key(engine::KeyCode::Escape, true).Wait().Key(engine::KeyCode::Escape, false);
@@ -198,6 +200,7 @@ TEST_F(WorldSelectFromHome, TheSongSelectListStartsWithAllWorldsWithoutMain00) {
   ASSERT_TRUE(StepUntil([&] { return dialog->State() == S::Display; }, 300));
   ASSERT_FALSE(dialog->MainStoryList.empty());
   EXPECT_EQ(dialog->MainStoryList.front(), ID::MapID::All);
+  EXPECT_EQ(dialog->SelectedMapID(), ID::MapID::Invalid) << "All heads the list; it is not chosen until touched";
   EXPECT_EQ(std::count(dialog->MainStoryList.begin(), dialog->MainStoryList.end(), ID::MapID::Main_00), 0);
   const std::vector<WorldSelectBanner*> banners = Banners(dialog->MainSlider.Get());
   ASSERT_EQ(banners.size(), dialog->MainStoryList.size());
