@@ -4,8 +4,8 @@
 // its result and back home. On time every judgement is the best; 30 ms late
 // each is what the judge windows make of the gap the touch had.
 //
-// Not Hard: once held, a slide is kept by a check that trails its head on a
-// long segment, so a finger right on the head of Hard's wall slides loses them.
+// Normal holds every kind of note; every slide of every chart held on its
+// head is tests/play/notes/SlideHeadFollowedInDemoChartsTest.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
