@@ -18,6 +18,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowFit.h"
 #include "engine/storage/UserDataFolder.h"
 #include "flow/scene/SceneResources.h"
 
@@ -40,6 +41,9 @@ struct Options {
   std::vector<Tap> taps;
   // The newcomer's tour, its screenshots into this folder.
   std::string tourDir;
+  // The screen: the off-screen surface's size, or the window's (shrunk to
+  // fit the display).
+  engine::WindowSize size{1280, 720};
 };
 
 void Usage() {
@@ -53,6 +57,7 @@ void Usage() {
       "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n"
       "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n"
       "  --auto-play              every play is played by the game itself\n"
+      "  --size WxH               the screen size (default 1280x720; a window shrinks it to fit the display)\n"
       "  --tour DIR               play the short tour (title to an auto play's result and home again),\n"
       "                           one screenshot per scene into DIR, then exit (1 when a scene is not reached)\n");
 }
@@ -95,6 +100,11 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.taps.push_back(tap);
+    } else if (a == "--size" && value(v)) {
+      if (!engine::ParseWindowSize(v.c_str(), o.size)) {
+        std::fprintf(stderr, "tarnwick: --size takes WIDTHxHEIGHT, not '%s'\n", v.c_str());
+        return false;
+      }
     } else if (a == "--tour" && value(v)) {
       o.tourDir = v;
     } else if (a == "--help" || a == "-h") {
@@ -134,8 +144,9 @@ int main(int argc, char** argv) {
 
   // A window when one can be had; otherwise the off-screen surface.
   auto& render = runtime.Service<engine::RenderSystem>();
+  render.SetScreenSize(options.size.width, options.size.height);
   if (!options.headless) {
-    if (render.OpenWindow("Tarnwick", 1280, 720)) {
+    if (render.OpenWindow("Tarnwick", options.size.width, options.size.height)) {
       runtime.Service<engine::SdlEventPump>();
       runtime.Service<engine::InputSystem>().SetMouseAsTouch(true);
     } else {

@@ -52,6 +52,13 @@ void SdlEventPump::Pump(InputSystem& input) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime_.SendApplicationPause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) runtime_.SendApplicationPause(false);
+        // A resized window is a new screen size for this frame's layout and
+        // for the touches that follow.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          rs.RefreshWindowSize();
+          W = static_cast<float>(rs.ScreenWidth());
+          H = static_cast<float>(rs.ScreenHeight());
+        }
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

@@ -2,7 +2,8 @@
 // Feeds SDL's window events to the input system at the start of every poll:
 // fingers (as touches with small ids, lowest free first), the mouse (as the
 // mouse, and as finger -1 when the input system is told so), keys, text,
-// the wheel; a window close asks the runtime to quit, minimising pauses it.
+// the wheel; a window close asks the runtime to quit, minimising pauses it,
+// resizing gives the screen the window's new size at once.
 // Positions become screen pixels, origin bottom-left, y up.
 #include <cstdint>
 #include <map>

@@ -17,6 +17,7 @@
 #include "engine/render/RasterThreads.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowFit.h"
 
 namespace engine {
 namespace {
@@ -440,11 +441,25 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const std::string
     return nullptr;
   }
   impl->videoInit = true;
-  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+  // Within the usable area of the display the window opens on (a smaller
+  // screen than the size asked for gets a smaller window of the same shape).
+  WindowSize usable;
+  if (SDL_Rect area{}; SDL_GetDisplayUsableBounds(0, &area) == 0) usable = {area.w, area.h};
+  WindowSize size = FitWindow({width, height}, usable);
+  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, SDL_WINDOW_RESIZABLE);
   if (!impl->window) {
     Log::Warning(std::string("GraphicsDevice: cannot open a window: ") + SDL_GetError());
     return nullptr;
+  }
+  // The window manager's frame is known only once the window exists.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (usable.width > 0 && SDL_GetWindowBordersSize(impl->window, &top, &left, &bottom, &right) == 0) {
+    const WindowSize framed = FitWindow(size, usable, {left + right, top + bottom});
+    if (!(framed == size)) {
+      SDL_SetWindowSize(impl->window, framed.width, framed.height);
+      SDL_SetWindowPosition(impl->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
   }
   impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
   if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);

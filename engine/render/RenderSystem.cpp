@@ -53,6 +53,13 @@ GraphicsDevice& RenderSystem::Device() {
   return *device_;
 }
 
+void RenderSystem::RefreshWindowSize() {
+  if (!HasWindow()) return;
+  device_->BeginFrame();
+  width_ = device_->Width();
+  height_ = device_->Height();
+}
+
 int RenderSystem::ScreenWidth() const { return width_; }
 int RenderSystem::ScreenHeight() const { return height_; }
 
@@ -106,11 +113,7 @@ void RenderSystem::PrepareFrame() {
 }
 
 void RenderSystem::OnRender() {
-  if (device_ && device_->IsWindow()) {
-    device_->BeginFrame();
-    width_ = device_->Width();
-    height_ = device_->Height();
-  }
+  RefreshWindowSize();
   PrepareFrame();
   int frame = Time::FrameCount();
   bool capture = std::any_of(captures_.begin(), captures_.end(), [&](auto& c) { return c.first == frame; });

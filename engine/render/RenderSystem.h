@@ -37,6 +37,9 @@ class RenderSystem : public RuntimeService {
   bool HasWindow() const;
   GraphicsDevice& Device();  // made off-screen on first use
 
+  // Reads the window's size again after the player resized it, so the
+  // screen size the UI reads follows at once (a no-op off-screen).
+  void RefreshWindowSize();
   int ScreenWidth() const;
   int ScreenHeight() const;
   void SetScreenSize(int width, int height);

@@ -74,6 +74,35 @@ TEST_F(ScaledCanvas, TheCanvasCoversTheScreenInReferenceUnits) {
   EXPECT_EQ(PixelAt(*frame, 598, 479).r, 0);
 }
 
+// A window the player resizes: the next frame's canvas and its corner
+// follow the new screen, whatever its shape.
+TEST_F(ScaledCanvas, FollowsTheScreenWhenItsSizeChanges) {
+  engine::RenderSystem::Get().SetScreenSize(1280, 720);
+  auto* canvas = MakeCanvas();
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* img = MakeImage("Corner", canvas->transform(), {-10, -10}, {20, 20}, {1, 0, 0, 1});
+  img->rectTransform()->SetAnchorMin({1, 1});
+  img->rectTransform()->SetAnchorMax({1, 1});
+  Step();
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{1024, 768}, Size{2340, 1080}, Size{1280, 720}}) {
+    engine::RenderSystem::Get().SetScreenSize(size.w, size.h);
+    Step();
+    const float factor = scaler->ComputeScaleFactor(static_cast<float>(size.w), static_cast<float>(size.h), 96);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), factor) << size.w << "x" << size.h;
+    EXPECT_NEAR(canvas->rectTransform()->GetRect().width * factor, size.w, 0.5f) << size.w << "x" << size.h;
+    engine::Vector3 corners[4];
+    img->rectTransform()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[2].x, size.w, 0.5f) << size.w << "x" << size.h;
+    EXPECT_NEAR(corners[2].y, size.h, 0.5f) << size.w << "x" << size.h;
+  }
+}
+
 TEST_F(ScaledCanvas, ACameraCanvasFillsTheCamerasViewAndTakesTouches) {
   auto* camGo = engine::GameObject::Create("Camera");
   camGo->SetTag("MainCamera");
