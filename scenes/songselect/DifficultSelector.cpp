@@ -69,4 +69,9 @@ void DifficultSelector::OnSongIDChanged() {
     if (line) line->UpdateInfo();
 }
 
+void DifficultSelector::OnDifficultIDChanged() {
+  for (const engine::Ptr<DifficultSelectorLine>& line : LineObjects)
+    if (line) line->UpdateChosen();
+}
+
 }  // namespace SongSelect

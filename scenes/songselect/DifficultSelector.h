@@ -28,7 +28,8 @@ class DifficultSelector : public engine::Behaviour {
 
   // Every button again.
   void OnSongIDChanged();
-  void OnDifficultIDChanged() {}
+  // The chosen frame moves to the new difficulty's button.
+  void OnDifficultIDChanged();
 
   void OnCloned(const engine::CloneMap& map) override;
 
