@@ -16,6 +16,9 @@
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
+#include "play/note/INoteBase.h"
+#include "play/presentation/effects/JudgeTextFx.h"
+#include "play/sequence/PlayScore.h"
 #include "play/sequence/PlaySequence.h"
 #include "scenes/characters/levelup/LevelUpDialog.h"
 #include "scenes/home/HomeSequence.h"
@@ -46,6 +49,25 @@ Option::OptionDialog* Confirmation() {
   return dialog && dialog->IsTransitionable() ? dialog : nullptr;
 }
 bool Playing() { return PlaySequence::Ins() && PlaySequence::Ins()->State() == PlaySequence::eState::Play; }
+// A moment of the play worth a picture: notes still coming down the lanes,
+// a judgement's word in the air and a combo of a few notes.
+bool PlayInFull() {
+  if (!Playing() || !PlayScore::Ins() || PlayScore::Ins()->Combo < 8) return false;
+  const JudgeTextFx* words = JudgeTextFx::Ins();
+  if (!words || words->Pool().RentObjects().empty()) return false;
+  // A note is plainly seen in its last moments before the judge line (the
+  // lanes run far into the distance).
+  const PlaySequence& play = *PlaySequence::Ins();
+  const float now = play.ScorePlayer ? play.ScorePlayer->Second : 0.0f;
+  int coming = 0, near = 0;
+  for (engine::Component* c : engine::Runtime::Current()->AllComponents()) {
+    const auto* note = dynamic_cast<const Score::Objects::INoteBase*>(c);
+    if (!note || !c->gameObject()->ActiveInHierarchy() || note->IsJudgeBegan() || note->IsJudgePast()) continue;
+    ++coming;
+    if (note->ScoreSecond() - now < 0.5f) ++near;
+  }
+  return coming >= 3 && near >= 1;
+}
 bool ResultShown() {
   using ResultScene::ResultSequence;
   return SequenceManager::Ins()->State() == Flow::Result && LoadingManager::Ins()->IsDone() && ResultSequence::Ins() &&
@@ -69,7 +91,7 @@ const std::vector<Stage>& Stages() {
       {SongSelectShown, 30, "songselect", [] { return SongSelect::SongInfo::Ins()->PlayButton.Get(); }},
       {[] { return Confirmation() != nullptr; }, 0, "playconfirm",
        [] { return Confirmation()->PlayConfirmEnterButton.Get(); }},
-      {Playing, 60 * 4, "play", nullptr},
+      {PlayInFull, 0, "play", nullptr},
       {ResultShown, 30, "result", [] { return ResultScene::ResultSequence::Ins()->OkButton.Get(); }},
       {SongSelectShown, 30, nullptr, [] { return SongSelect::SongInfo::Ins()->BackButton.Get(); }},
       {HomeShown, 60, "home-again", nullptr},

@@ -5,7 +5,8 @@
 // step a touch at the centre of the control a player would touch (found in
 // the running scene, as the scene tests find them), and writes a screenshot
 // of each scene into a folder: title, home, songselect, playconfirm, play,
-// result, home-again (".png"). It quits the game when it is home again
+// result, home-again (".png"); the play at a moment with notes coming, a
+// judgement's word up and a combo going. It quits the game when it is home again
 // (exit code 0), or when a scene is not reached in time (logged, exit code 1).
 //
 //   HeadlessTour tour("shots");
