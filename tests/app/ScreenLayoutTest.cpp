@@ -81,6 +81,8 @@ class ScreenLayout : public tw::test::WholeRound, public ::testing::WithParamInt
 // play, its result, and back home.
 TEST_P(ScreenLayout, TheRoundFromTheTitleHolds) {
   const Screen screen = GetParam();
+  // The game plays itself, so the result shows a cleared play.
+  SceneResources::Ins()->IsAuto = true;
   ASSERT_TRUE(TitleShown());
   Step(30);
   Check("title");
