@@ -252,6 +252,10 @@ TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothin
 namespace {
 
 TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
+  // The step's new companion is one a new save does not have yet.
+  const ID::ActorID companion = ID::RewardID::Main01_Actor01.ActorID();
+  ASSERT_TRUE(companion.IsValid());
+  EXPECT_FALSE(UserData::Unlock()->IsUnlocked(companion));
   // Main_01 walked up to its ordeal step, whose event is done.
   auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
   ASSERT_TRUE(status);
@@ -274,6 +278,7 @@ TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
   const auto* given = ID::RewardID::Main01_Actor01.Status();
   ASSERT_TRUE(given);
   EXPECT_EQ(given->GetStatusID(), ID::RewardStateID::Achived) << "saved before the dialog shows";
+  EXPECT_TRUE(UserData::Unlock()->IsUnlocked(companion)) << "the companion joins";
   Step(40);
   SaveScreenshot("map-main01-reward");
   TapControl(reward->OkButton.Get());
