@@ -55,7 +55,7 @@ engine::Routine Shop_TpTransaction::ExecutePurchase() {
     const TpPurchase::Result result = TpPurchase::Commit(product);
     ShopSequence* shop = ShopSequence::Ins();
     if (result.Succeeded()) {
-      co_yield DialogManager::Wait_Ok(label + " を購入しました。");
+      co_yield DialogManager::Wait_Ok(label + "を購入しました。");
       if ((shop = ShopSequence::Ins())) shop->TypeMessage("まいどあり～！");
     } else {
       co_yield DialogManager::Wait_Ok("購入を記録できませんでした。\nもう一度お試しください。");

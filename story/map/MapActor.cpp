@@ -46,14 +46,16 @@ void MapActor::LateUpdate() {
 }
 
 void MapActor::Initialize() {
-  UserDatas::ActorData* actor = UserData::Actor();
-  if (Player && actor) {
-    Player->CommonSpriteResource = Actor::SpriteResourceOf(ID::AnyID(actor->MainID));
-    Player->AnimeID = ID::ActorCommonAnimeID::Walk.IntValue();
-  }
+  FollowMainActor();
+  if (Player) Player->AnimeID = ID::ActorCommonAnimeID::Walk.IntValue();
   if (ActorImage) ActorImage->SetEnabled(true);
   if (Animator) Animator->Play("Walk");
   GoNext(eState::Idle);
+}
+
+void MapActor::FollowMainActor() {
+  UserDatas::ActorData* actor = UserData::Actor();
+  if (Player && actor) Player->CommonSpriteResource = Actor::SpriteResourceOf(ID::AnyID(actor->MainID));
 }
 
 void MapActor::SetStepID(std::int32_t step) {

@@ -36,6 +36,9 @@ class MapActor : public SingletonStateInScene<MapActor, MapActorStates::eState> 
 
   // Shows the saved main character walking.
   void Initialize();
+  // Takes the saved main character again, as the character select may have
+  // changed it while the map is open.
+  void FollowMainActor();
   // Places the figure on a step at once.
   void SetStepID(std::int32_t step);
 

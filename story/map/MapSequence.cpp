@@ -25,6 +25,7 @@
 #include "scenes/common/BannerSelector.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/common/HeaderPlacement.h"
+#include "story/map/MapActor.h"
 #include "story/map/MapInfo.h"
 #include "story/map/MapManager.h"
 #include "story/map/MapRes.h"
@@ -104,6 +105,10 @@ engine::Routine MapSequence::MakeHeader() {
   if (!Header) co_return;
   Header->Initialize(HeaderObject::eType::Map, HeaderObject::eSequence::Map);
   if (Header->Banner) Header->Banner->OnBannerChanged += engine::Delegate<void()>(this, &MapSequence::OnBannerChanged);
+  // The figure on the map follows a main character chosen in the header's character select.
+  Header->OnActorSelectDialogClosed += [] {
+    if (Map::MapActor* actor = Map::MapActor::Ins()) actor->FollowMainActor();
+  };
 }
 
 engine::Routine MapSequence::OnLoad() {

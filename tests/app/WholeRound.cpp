@@ -34,12 +34,6 @@ using ResultScene::ResultSequence;
 using ID::DifficultID;
 using ID::SongID;
 
-void WholeRound::SetUp() {
-  GameTest::SetUp();
-  // The demo's u003 has no preview sheet of its own.
-  AllowLog("cue sheet u003p failed to load");
-}
-
 WholeRound::Resident WholeRound::Now() const {
   const engine::Scene* persistent = engine::SceneManager::Get().DontDestroyOnLoadScene();
   int notes = 0, sceneNotes = 0;

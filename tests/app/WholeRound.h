@@ -44,8 +44,6 @@ class WholeRound : public GameTest {
     std::string shots;
   };
 
-  void SetUp() override;
-
   Resident Now() const;
   // Names of the scenes that hold objects now (the persistent one included).
   std::set<std::string> ScenesHoldingObjects() const;

@@ -103,7 +103,7 @@ TEST_F(DemoSoundContent, EverySheetHoldsItsTableWithASoundPerCue) {
   std::vector<std::shared_ptr<Sound::CueSheetLoadHandle>> handles;
   for (SystemVoiceSkinID skin : {SystemVoiceSkinID::Pelwyn, SystemVoiceSkinID::Marbelle, SystemVoiceSkinID::Dovane})
     handles.push_back(manager->LoadCueSheet(skin.SystemVoiceCueSheetName(), skin.SystemVoiceCueSheetName() + ".acb", ""));
-  for (SongID song : {SongID::u001, SongID::u002}) {
+  for (SongID song : {SongID::u001, SongID::u002, SongID::u003}) {
     handles.push_back(manager->LoadCueSheet(song.SongCueName(), song.AcbName(), ""));
     handles.push_back(manager->LoadCueSheet(song.SongPreviewCueName(), song.PreviewAcbName(), song.PreviewAwbName()));
   }
@@ -139,7 +139,7 @@ TEST_F(DemoSoundContent, EverySheetHoldsItsTableWithASoundPerCue) {
   std::shared_ptr<engine::CueSheet> music = sound->GetCueSheet("SystemBGM");
   for (int i = 0; i < static_cast<int>(music->Cues().size()); ++i)
     EXPECT_FALSE(music->SourceAt(i).streamFile.empty()) << music->Cues()[static_cast<size_t>(i)].name;
-  for (const char* song : {"u001", "u002"}) {
+  for (const char* song : {"u001", "u002", "u003"}) {
     SCOPED_TRACE(song);
     std::shared_ptr<engine::CueSheet> sheet = sound->GetCueSheet(song);
     EXPECT_EQ(sheet->GetCueInfo(0)->pitchControl, "SongPitch");

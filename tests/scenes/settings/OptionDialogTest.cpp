@@ -166,10 +166,28 @@ TEST_F(OptionDialogTest, TheNavigatorPageListsTheSelectableVoicesAndDecideStores
   EXPECT_FALSE(page->Icons[0]->IconImage->gameObject()->ActiveSelf());
   EXPECT_TRUE(page->Icons[2]->CvText->gameObject()->ActiveSelf());
   EXPECT_EQ(page->Icons[2]->CvText->GetText(), "(CV:" + V(V::Marbelle).Cv() + ")");
+  // The chosen entry alone is drawn in the selected colour.
+  auto highlighted = [&](size_t chosen) {
+    Step(10);
+    for (size_t i = 0; i < page->Icons.size(); ++i) {
+      const Option::Option_NavigatorIcon* icon = page->Icons[i].Get();
+      const engine::Color drawn = icon->BackImageButton->targetGraphic->CanvasRendererColor();
+      if ((drawn == icon->BackImageButton->colors.selectedColor) != (i == chosen)) return false;
+    }
+    // Visibly: the tinted background of the chosen entry stands out from the others'.
+    const auto* button = page->Icons[chosen]->BackImageButton.Get();
+    const engine::Color base = button->targetGraphic->GetColor();
+    auto luma = [&](const engine::Color& tint) {
+      return 0.3f * base.r * tint.r + 0.59f * base.g * tint.g + 0.11f * base.b * tint.b;
+    };
+    return luma(button->colors.selectedColor) - luma(button->colors.normalColor) > 0.1f;
+  };
+  EXPECT_TRUE(highlighted(1));
   Screenshot("Option_Navigator_Phone");
 
   Tap(page->Icons[2]->BackImageButton.Get());
   EXPECT_EQ(page->SelectIndex, 2);
+  EXPECT_TRUE(highlighted(2)) << "the highlight follows the touch";
   EXPECT_TRUE(StepUntil([] { return SystemVoice::SkinID() == V::Marbelle; })) << "touching an entry previews its voice";
   Tap(page->DecideButton.Get());
   EXPECT_EQ(Live()->System.SystemVoice, V(V::Marbelle));

@@ -196,7 +196,7 @@ TEST_F(OptionTimingTest, TheBlockerHoldsTheWholeDialogWhileThePanelsChange) {
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
-TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNextOpening) {
+TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteAfterItStillChangesThePanel) {
   Option_Timing* page = OpenTiming();
   ASSERT_TRUE(page);
   ASSERT_TRUE(Settles(page, T::Default));
@@ -206,13 +206,15 @@ TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNex
   EXPECT_GE(listening->Lane->Player.LoopCount, 1);
   EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
 
-  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
-  EXPECT_TRUE(Live()->Game.IsNoteFxMute);
   Step(60);
   EXPECT_EQ(page->State(), T::Default);
-  EXPECT_FALSE(page->IsAdjustTypeChanged);
   EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
   Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+  EXPECT_TRUE(Live()->Game.IsNoteFxMute);
+  EXPECT_TRUE(page->IsAdjustTypeChanged) << "the mute is followed though the run has ended";
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+  ASSERT_TRUE(Settles(page, T::Default));
 
   // Opened again, a second run plays a whole loop; leaving the page turned the lanes off.
   auto reopen = [&] {

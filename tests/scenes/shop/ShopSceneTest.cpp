@@ -170,7 +170,7 @@ TEST_F(ShopScene_, HomeOpensTheShopOnItsListAndBackLeadsHome) {
     EXPECT_EQ(button->LabelText->GetText(), row.product.Label());
     EXPECT_EQ(button->PriceText->GetText(), row.price);
     EXPECT_EQ(button->SaleState, row.state);
-    EXPECT_EQ(button->SoldoutObject->ActiveSelf(), row.state == Sale::Locked) << "a locked first-time product counts as sold out";
+    EXPECT_FALSE(button->SoldoutObject->ActiveSelf()) << "nothing is sold out in a new save, not even what is not on sale yet";
   }
   auto frame = Capture();
   ASSERT_TRUE(frame);
@@ -193,7 +193,7 @@ TEST_F(ShopScene_, PurchasesByTouchLowerTheBalanceAndMarkTheProducts) {
   TapControl(Button(TpProductID::DovaneVoice)->Button.Get());
   EXPECT_EQ(Typed(), TpProductID::DovaneVoice.Description());
   EXPECT_EQ(Buy(TpProductID::DovaneVoice), "500TPを支払い\nドヴァーンの声を購入しますか？\n\n1000TP → 500TP");
-  EXPECT_EQ(notices.back(), "ドヴァーンの声 を購入しました。");
+  EXPECT_EQ(notices.back(), "ドヴァーンの声を購入しました。");
   EXPECT_EQ(Typed(), "まいどあり～！");
   EXPECT_EQ(UserData::Actor()->TP, 500);
   EXPECT_EQ(Shop()->Header->TPText->GetText(), "500") << "the header follows the balance";
@@ -322,6 +322,24 @@ TEST_F(ShopScene_, OpeningTheShopResetsOnlyProductsNotForSale) {
   }
   EXPECT_EQ(Button(TpProductID::Dovane)->SaleState, Sale::Soldout);
   EXPECT_EQ(Button(TpProductID::Test_04)->SaleState, Sale::Locked);
+}
+
+// A first-time product that is not on sale counts as sold out: its grey
+// button carries the mark.
+TEST_F(ShopScene_, ALockedFirstTimeProductShowsTheSoldOutMark) {
+  const std::shared_ptr<ID::TpProductRecord>& row = TpProductID::Records().at(TpProductID::Test_04);
+  struct Restore {
+    std::shared_ptr<ID::TpProductRecord> row;
+    ID::ProductStockTypeID stock;
+    ~Restore() { row->StockTypeID = stock; }
+  } restore{row, row->StockTypeID};
+  row->StockTypeID = ID::ProductStockTypeID::FirstTimeOnly;
+  ASSERT_TRUE(FromHome());
+  EXPECT_EQ(Button(TpProductID::Test_04)->SaleState, Sale::Locked);
+  EXPECT_TRUE(Button(TpProductID::Test_04)->SoldoutObject->ActiveSelf());
+  TapControl(Button(TpProductID::Test_04)->Button.Get());
+  TapControl(Button(TpProductID::Test_04)->Button.Get());
+  EXPECT_EQ(Typed(), "それは売り物じゃないよ！") << "locked comes before sold out";
 }
 
 // The balance cannot be written: the player keeps the points, the product

@@ -1,7 +1,7 @@
 // Song select as the game runs it: started like the executable over the
 // built content, opened through the scene flow, used by touches at the
 // controls' screen positions. The demo catalogue lists u001, u002 and u003
-// (Hard locked, Awake locked and secret); u003 has no preview sheet.
+// (Hard locked, Awake locked and secret).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,11 +69,6 @@ using ID::SongID;
 
 class SongSelectFromContent : public tw::test::GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    // The demo's u003 has no preview of its own: its preview fails, as a missing sheet does.
-    AllowLog("cue sheet u003p failed to load");
-  }
   void TearDown() override {
     SceneResources::Ins()->OrdealID = ID::OrdealID::Invalid;
     GameTest::TearDown();
@@ -262,7 +257,13 @@ TEST_F(SongSelectFromContent, APreviewPausesTheMenuMusicAndAFailedOneResumesItOv
   ASSERT_TRUE(StepUntil([] { return PreviewPlays(SongID::u001); }, 120));
   EXPECT_TRUE(StepUntil([] { return !MenuMusicSounds(); }, 120)) << "the preview pauses the menu music";
 
-  // u003 has no preview sheet: its preview fails, the menu music comes back.
+  // u003's preview sheet fails to load as a missing file does: the menu music comes back.
+  AllowLog("cue sheet u003p failed to load");
+  std::shared_ptr<Sound::CueSheetLoadHandle> broken =
+      SoundManager::Ins()->LoadCueSheet("u003p", "Music/SongPreviews/missing.acb", "");
+  ASSERT_TRUE(StepUntil([&] { return !broken->IsLoading(); }, 30));
+  ASSERT_TRUE(broken->IsError());
+  SongPreviewPlayer::Ins()->CueSheetList.push_back(broken);
   ScrollToNext();
   ScrollToNext();
   ASSERT_EQ(sequence->SongID(), SongID(SongID::u003));

@@ -24,6 +24,7 @@
 #include "flow/scene/SequenceManager.h"
 #include "framework/ui/AnimButton.h"
 #include "framework/ui/TWButton.h"
+#include "masterdata/ids/ActorCommonAnimeID.h"
 #include "masterdata/ids/EventStateID.h"
 #include "masterdata/ids/RewardID.h"
 #include "masterdata/ids/RewardStateID.h"
@@ -34,6 +35,13 @@
 #include "save/progress/PendingMapMove.h"
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
+#include "scenes/characters/select/ActorSelectDialog.h"
+#include "scenes/characters/select/ActorSelectIcon.h"
+#include "scenes/characters/select/ActorSelectSlider.h"
+#include "scenes/characters/select/ConfirmObject.h"
+#include "scenes/characters/select/DetailObject.h"
+#include "scenes/characters/select/TopObject.h"
+#include "scenes/common/HeaderObject.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/title/TitleSequence.h"
 #include "story/conversation/ConversationDialog.h"
@@ -251,7 +259,70 @@ TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothin
 
 namespace {
 
+// The figure on the map shows the main character chosen in the header's
+// character select as soon as the select closes.
+TEST_F(MapMove, TheFigureFollowsAMainCharacterChosenOnTheMap) {
+  using ActorSelect::ActorSelectDialog;
+  using S = ActorSelectDialog::eState;
+  ASSERT_EQ(UserData::Actor()->MainID, ID::ActorID::Marbelle);
+  auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
+  ASSERT_TRUE(status);
+  status->StepStatus = {{0, ID::StepStateID::AfterEvent}};
+  status->LastStepID = 0;
+  UserDatas::MapStatusFiles::Ins().Save(UserDatas::MapStatusKey(ID::MapID::Main_01));
+  ASSERT_TRUE(OpenMap(ID::MapID::Main_01));
+  ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
+  Map::MapActor* figure = Map::MapActor::Ins();
+  auto shows = [&](ID::ActorID actor) {
+    const auto& sprite = figure->ActorImage->GetSprite();
+    const int walk = ID::ActorCommonAnimeID::Walk.IntValue();
+    return sprite && (sprite == actor.GetSprite(walk, 0) || sprite == actor.GetSprite(walk, 1));
+  };
+  ASSERT_TRUE(StepUntil([&] { return shows(ID::ActorID::Marbelle); }, 30));
+  SaveScreenshot("map-figure-before-select");
+
+  HeaderObject* header = MapSequence::Ins()->Header.Get();
+  ASSERT_TRUE(header);
+  TapControl(header->ActorSelectButton.Get());
+  ActorSelectDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    dialog = engine::FindObjectOfType<ActorSelectDialog>();
+    return dialog && dialog->State() == S::Top && dialog->TopObject->State() == ActorSelect::TopObject::eState::Top;
+  })) << "the map's header opens the character select";
+  engine::Ptr<ActorSelectDialog> held(dialog);
+  TapControl(dialog->TopObject->MainActorButton.Get());
+  ASSERT_TRUE(StepUntil([&] {
+    return dialog->State() == S::Detail && dialog->DetailObject->State() == ActorSelect::DetailObject::eState::Idle;
+  }));
+  ActorSelect::ActorSelectIcon* pelwyn = nullptr;
+  for (const auto& icon : dialog->DetailObject->Slider->Objects)
+    if (icon && icon->gameObject()->ActiveInHierarchy() && icon->ActorID() == ID::ActorID::Pelwyn) pelwyn = icon.Get();
+  ASSERT_TRUE(pelwyn);
+  TapControl(pelwyn->ImageButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return dialog->DetailObject->SelectedActorID() == ID::ActorID::Pelwyn; }));
+  Step(30);
+  TapControl(dialog->DetailObject->DecideButton.Get());
+  ASSERT_TRUE(StepUntil([&] {
+    return dialog->State() == S::Confirm && dialog->ConfirmObject->State() == ActorSelect::ConfirmObject::eState::Top;
+  }));
+  TapControl(dialog->ConfirmObject->YesButton.Get());
+  ASSERT_TRUE(StepUntil([&] {
+    return dialog->State() == S::Top && dialog->TopObject->State() == ActorSelect::TopObject::eState::Top;
+  }));
+  ASSERT_EQ(UserData::Actor()->MainID, ID::ActorID::Pelwyn);
+  TapControl(dialog->TopObject->BackButton.Get());
+  ASSERT_TRUE(StepUntil([&] { return !held; }));
+  EXPECT_TRUE(StepUntil([&] { return shows(ID::ActorID::Pelwyn); }, 10)) << "the figure is the new main character";
+  EXPECT_EQ(figure, Map::MapActor::Ins()) << "without loading the map again";
+  Step(30);
+  SaveScreenshot("map-figure-after-select");
+}
+
 TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
+  // The step's new companion is one a new save does not have yet.
+  const ID::ActorID companion = ID::RewardID::Main01_Actor01.ActorID();
+  ASSERT_TRUE(companion.IsValid());
+  EXPECT_FALSE(UserData::Unlock()->IsUnlocked(companion));
   // Main_01 walked up to its ordeal step, whose event is done.
   auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
   ASSERT_TRUE(status);
@@ -274,6 +345,7 @@ TEST_F(MapMove, ARewardStepShowsItsDialogAndSavesTheRewardOnce) {
   const auto* given = ID::RewardID::Main01_Actor01.Status();
   ASSERT_TRUE(given);
   EXPECT_EQ(given->GetStatusID(), ID::RewardStateID::Achived) << "saved before the dialog shows";
+  EXPECT_TRUE(UserData::Unlock()->IsUnlocked(companion)) << "the companion joins";
   Step(40);
   SaveScreenshot("map-main01-reward");
   TapControl(reward->OkButton.Get());
