@@ -69,9 +69,4 @@ void DifficultSelector::OnSongIDChanged() {
     if (line) line->UpdateInfo();
 }
 
-void DifficultSelector::OnDifficultIDChanged() {
-  for (const engine::Ptr<DifficultSelectorLine>& line : LineObjects)
-    if (line) line->UpdateChosen();
-}
-
 }  // namespace SongSelect

@@ -28,8 +28,7 @@ class DifficultSelector : public engine::Behaviour {
 
   // Every button again.
   void OnSongIDChanged();
-  // The chosen frame moves to the new difficulty's button.
-  void OnDifficultIDChanged();
+  void OnDifficultIDChanged() {}
 
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -25,7 +25,6 @@ TW_DEFINE_TYPE(SongSelect::DifficultSelectorLine, "SongSelect.DifficultSelectorL
   TW_FIELD(TpBonusText);
   TW_FIELD(TpBonusColor1);
   TW_FIELD(TpBonusColor2);
-  TW_FIELD(ChosenImage);
 }
 
 namespace SongSelect {
@@ -39,7 +38,6 @@ void DifficultSelectorLine::OnCloned(const engine::CloneMap& map) {
   engine::Retarget(LockImage, map);
   engine::Retarget(CanvasGroup, map);
   engine::Retarget(TpBonusText, map);
-  engine::Retarget(ChosenImage, map);
 }
 
 void DifficultSelectorLine::Awake() {
@@ -74,14 +72,7 @@ void DifficultSelectorLine::SetDifficutlID(ID::DifficultID difficulty) {
   if (shown) TpBonusText->SetText(difficulty == ID::DifficultID::Normal ? NormalBonusText : HighBonusText);
 }
 
-void DifficultSelectorLine::UpdateChosen() {
-  if (!ChosenImage) return;
-  const SongSelector* selector = SongSelector::Ins();
-  ChosenImage->gameObject()->SetActive(selector && selector->DifficultID == _difficultID);
-}
-
 void DifficultSelectorLine::UpdateInfo() {
-  UpdateChosen();
   SongSelectSequence* sequence = SongSelectSequence::Ins();
   SongSelector* selector = SongSelector::Ins();
   const ID::SongID song = sequence ? sequence->SongID() : selector ? selector->SongID : ID::SongID(ID::SongID::Invalid);

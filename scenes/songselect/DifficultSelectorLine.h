@@ -2,7 +2,6 @@
 // One difficulty button of song select: the difficulty's name and icon, the
 // current song's level there, a lock mark, and in an ordeal a blinking point
 // bonus label. Invisible (but still touchable) where the song has no chart.
-// The button of the difficulty the list shows carries the chosen frame.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
@@ -39,14 +38,10 @@ class DifficultSelectorLine : public engine::Behaviour {
   engine::Ptr<engine::Text> TpBonusText;
   engine::Color TpBonusColor1{1, 1, 1, 1};
   engine::Color TpBonusColor2{1, 1, 1, 1};
-  // The frame over the button while its difficulty is the chosen one.
-  engine::Ptr<engine::Image> ChosenImage;
 
   ID::DifficultID DifficultIDValue() const { return _difficultID; }
   void SetDifficutlID(ID::DifficultID difficulty);
   void UpdateInfo();
-  // Shows the frame exactly when this difficulty is the scene's.
-  void UpdateChosen();
 
   void OnCloned(const engine::CloneMap& map) override;
 
