@@ -1,7 +1,8 @@
 // The listening lane on level sounds (a silent one-measure calibration cue,
 // a one-frame tap sound): when each beat's tap sounds against the offset in
 // force and how loud, one a frame, none past the end of the beat list; and
-// the listening screen that ends after the first loop.
+// the listening screen that ends after the first loop, on that cue and on the
+// built content's, which lasts the whole beat list.
 #include "scenes/settings/AudioAdjustLane.h"
 
 #include <gtest/gtest.h>
@@ -163,8 +164,14 @@ TEST_F(AudioAdjustLaneTest, TheListeningScreenFromTheContentEndsAfterOneLoopOfTh
   Step(30);
   EXPECT_EQ(screen->Lane->BeatIndex, 0) << "the first beat has sounded";
   Screenshot("AudioAdjust_Phone");
-  ASSERT_TRUE(StepUntil([&] { return screen->State() == AudioAdjustObject::eState::Done; }, 140));
-  EXPECT_EQ(screen->Lane->BeatIndex, 3) << "the four beats of the loop";
+  // The cue lasts the beat list (three minutes): frames of a third of a
+  // second, each beat in a frame of its own.
+  SetFrameDelta(1 / 3.0f);
+  const bool ended = StepUntil([&] { return screen->State() == AudioAdjustObject::eState::Done; }, 600);
+  SetFrameDelta(1 / 60.0f);
+  ASSERT_TRUE(ended);
+  EXPECT_GT(screen->Lane->Player.PlayBack.GetTimeSyncedWithAudio(), 180000.0);
+  EXPECT_EQ(screen->Lane->BeatIndex, 338) << "every beat of the list in the loop";
   EXPECT_EQ(screen->Lane->Player.PlayBack.GetStatus(), engine::PlaybackStatus::Playing) << "Idle leaves the music on";
   go->SetActive(false);
   Step();

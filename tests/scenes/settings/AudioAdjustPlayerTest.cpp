@@ -1,7 +1,7 @@
 // The calibration clock against the synced playback time: the beat list, the
 // loop count at a backwards jump of the time, and the lane time with the
-// offset in force, across a loop boundary; and on the built content's
-// looping cue, whose synced time never goes back, the clock folding it.
+// offset in force, across a loop boundary; and on looping cues, whose synced
+// time never goes back, the clock folding it.
 #include "scenes/settings/AudioAdjustPlayer.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST_F(AudioAdjustPlayerTest, TheLaneTimeCountsOneMeasurePerLoopAndAddsTheOffset
     int loops;
     double total;  // lane time (s)
   };
-  // The cue is one measure long: the time runs to just below 2123.9 ms and starts again.
+  // A one-measure cue: the time runs to just below 2123.9 ms and starts again.
   for (const Case& c : {Case{0, 0, 0.030}, Case{1000, 0, 1.030}, Case{2110, 0, 2.140},
                         Case{5, 1, m + 0.035}, Case{1000, 1, m + 1.030}, Case{2120, 1, m + 2.150},
                         Case{10, 2, 2 * m + 0.040}}) {
@@ -57,36 +57,58 @@ TEST_F(AudioAdjustPlayerTest, TheLaneTimeCountsOneMeasurePerLoopAndAddsTheOffset
 
 class CalibrationCueTest : public tw::test::CalibrationTest {
  protected:
-  void SetUp() override {
-    CalibrationTest::SetUp();
-    StartContentSound();
+  // Runs the clock on the cue for frames of delta seconds: a loop is counted
+  // at each pass of the cue, the time is the position in the cue, and the
+  // lane time adds one measure a loop, so it runs on with the audio less the
+  // measures beyond the first of every pass. Returns the loops counted.
+  int RunClock(float delta, int frames, int measuresPerPass) {
+    UserDatas::ConfigData::Ins()->Game.WiredAudioAdjust = 40;
+    AudioAdjustPlayer player;
+    player.Initialize();
+    player.Play();
+    const double loop = player.LoopLengthMs();
+    const double m = player.MeasureInterval();
+    EXPECT_NEAR(loop, measuresPerPass * m * 1000.0, 0.05) << "whole measures a pass";
+    SetFrameDelta(delta);
+    int loopsSeen = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      player.UpdateSeconds();
+      const double synced = player.PlayBack.GetTimeSyncedWithAudio();
+      const int loops = static_cast<int>(std::floor(synced / loop));
+      EXPECT_EQ(player.LoopCount, loops) << "frame " << frame << ", synced " << synced;
+      EXPECT_NEAR(player.Second, std::fmod(synced, loop) / 1000.0, 1e-5) << "frame " << frame;
+      const double lane = synced / 1000.0 - loops * (measuresPerPass - 1) * m + 0.040;
+      EXPECT_NEAR(player.TotalSecond(), lane, 2e-4) << "frame " << frame;
+      if (player.LoopCount != loops) break;
+      loopsSeen = loops;
+    }
+    SetFrameDelta(1 / 60.0f);
+    player.Stop();
+    player.Play();
+    EXPECT_EQ(player.LoopCount, 0) << "a new run counts from 0";
+    return loopsSeen;
   }
 };
 
-TEST_F(CalibrationCueTest, TheLoopingCueIsOneMeasureAndTheClockCountsItsLoopsOnTheSyncedTime) {
-  UserDatas::ConfigData::Ins()->Game.WiredAudioAdjust = 40;
-  AudioAdjustPlayer player;
-  player.Initialize();
-  player.Play();
-  const double loop = player.LoopLengthMs();
-  ASSERT_NEAR(loop, player.MeasureInterval() * 1000.0, 0.05) << "one measure a pass";
-  int loopsSeen = 0;
-  // Five seconds: past two loop boundaries.
-  for (int frame = 0; frame < 300; ++frame) {
-    Step();
-    player.UpdateSeconds();
-    const double synced = player.PlayBack.GetTimeSyncedWithAudio();
-    const int loops = static_cast<int>(std::floor(synced / loop));
-    ASSERT_EQ(player.LoopCount, loops) << "frame " << frame << ", synced " << synced;
-    ASSERT_NEAR(player.Second, std::fmod(synced, loop) / 1000.0, 1e-5) << "frame " << frame;
-    // The lane time runs on with the audio across the loops, with the offset.
-    ASSERT_NEAR(player.TotalSecond(), synced / 1000.0 + 0.040, 2e-4) << "frame " << frame;
-    loopsSeen = loops;
+// The built content's cue: as long as the beat list, in whole measures, so
+// that a listening run hears every beat and the tapping lane keeps the beat
+// across the loop. Two passes in frames of a third of a second.
+TEST_F(CalibrationCueTest, TheContentCueLastsTheBeatListInWholeMeasuresAndTheClockFoldsItsSyncedTime) {
+  StartContentSound();
+  {
+    AudioAdjustPlayer player;
+    player.Initialize();
+    player.Play();
+    EXPECT_GE(player.LoopLengthMs(), player.EndSecond * 1000.0) << "no beat of the list falls past the cue";
   }
-  EXPECT_EQ(loopsSeen, 2);
-  player.Stop();
-  player.Play();
-  EXPECT_EQ(player.LoopCount, 0) << "a new run counts from 0";
+  EXPECT_EQ(RunClock(1 / 3.0f, 1100, 85), 2);
+}
+
+// A one-measure cue: the lane time runs on with the audio across its loops.
+TEST_F(CalibrationCueTest, OnAOneMeasureCueTheLaneTimeRunsOnWithTheAudio) {
+  StartLevelSound();
+  EXPECT_EQ(RunClock(1 / 60.0f, 300, 1), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The automatic adjustment from the built content, by touches on its lane
-// over the real calibration cue: the first loop gives no sample, one sample a
+// over a one-measure calibration cue (the content's lasts three minutes a
+// loop, too long for nine loops here): the first loop gives no sample, one sample a
 // loop, eight end the measuring; the result with its range; Apply adds to the
 // offset in force; Retry measures again from loop 0.
 #include "scenes/settings/AutoAdjustObject.h"
@@ -26,7 +27,7 @@ class AutoAdjustObjectTest : public tw::test::CalibrationTest {
  protected:
   void SetUp() override {
     CalibrationTest::SetUp();
-    StartContentSound();
+    StartLevelSound();
     engine::GameObject* go = FromContent("UI/Option/AutoAdjust");
     ASSERT_TRUE(go);
     screen = go->GetComponent<AutoAdjustObject>();

@@ -1,6 +1,7 @@
-// The tapping lane on the built content's calibration cue: taps at known
-// sample times over the loop boundary against the audio layer's synced time,
-// one event a frame, the touch area, the beat lines, Idle and PostPlay.
+// The tapping lane on the calibration cue: taps at known sample times over
+// the loop boundary of a one-measure cue against the audio layer's synced
+// time; on the built content's cue, one event a frame, the touch area, the
+// beat lines, Idle and PostPlay.
 #include "scenes/settings/JudgeAdjustLane.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +40,11 @@ class JudgeAdjustLaneTest : public tw::test::CalibrationTest {
 };
 
 // The null device plays 800 samples a frame from the frame the lane starts
-// the cue: at frame n the synced time is n × 16.667 ms. The cue's loop is
-// 101947 samples (2123.896 ms), one beat q = 530.973 ms. A tap's distance is
-// q − t or −t for t = (lane time mod q) − 220 ms.
+// the cue: at frame n the synced time is n × 16.667 ms. The one-measure
+// cue's loop is 101947 samples (2123.896 ms), one beat q = 530.973 ms. A
+// tap's distance is q − t or −t for t = (lane time mod q) − 220 ms.
 TEST_F(JudgeAdjustLaneTest, TapsAtKnownSampleTimesOverTheLoopBoundary) {
-  StartContentSound();
+  StartLevelSound();
   JudgeAdjustLane* lane = MakeTappingLane();
   Listen(lane);
   lane->GoNext(JudgeState::Playing);

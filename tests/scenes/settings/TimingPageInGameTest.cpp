@@ -1,7 +1,7 @@
 // The timing page in the running game, reached by touch from home: the
 // header's settings button, the Play tab's timing button. A player who reads
-// the page before reaching for a mute finds the listening run over; the mute
-// still changes the panel.
+// the page before reaching for a mute finds the listening run still going (it
+// lasts as long as the calibration music), so the mute changes the panel.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +11,7 @@
 #include "save/config/ConfigData.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/home/HomeSequence.h"
+#include "scenes/settings/AudioAdjustLane.h"
 #include "scenes/settings/OptionDialog.h"
 #include "scenes/settings/Option_AudioMuteSettings.h"
 #include "scenes/settings/Option_Play.h"
@@ -64,13 +65,14 @@ class TimingPageInGame : public tw::test::GameTest {
   OptionDialog* dialog = nullptr;
 };
 
-TEST_F(TimingPageInGame, AMuteAfterTheListeningRunStillBringsInTheTappingPanelAndBack) {
+TEST_F(TimingPageInGame, AMuteFiveSecondsIntoTheListeningRunBringsInTheTappingPanelAndBack) {
   Option_Timing* page = OpenTimingFromHome();
   ASSERT_TRUE(page);
   ASSERT_TRUE(StepUntil([&] { return Shows(page, T::Default); })) << "tap sounds are audible: the listening panel";
-  // Five seconds spent reading the page: the run of one loop is over.
+  // Five seconds spent reading the page: the run goes on, and so do its taps.
   Step(300);
-  ASSERT_EQ(page->DefaultObject->State(), Option::Timing_Default::eState::Done);
+  ASSERT_EQ(page->DefaultObject->State(), Option::Timing_Default::eState::Playing);
+  EXPECT_GE(page->DefaultObject->Lane->BeatIndex, 6);
   SaveScreenshot("timing-page-listening");
 
   Option::Option_AudioMuteSettings* mutes = page->AudioMuteSettings.Get();
