@@ -143,15 +143,8 @@ engine::Routine Option_Timing::RunPanel(engine::Ptr<TPanel> panel, bool whileAud
     }
     co_yield nullptr;
   }
-  // A panel that finished its run by itself stays up, but a mute or volume
-  // change made on the page afterwards still brings in the other panel.
-  while (!IsAdjustTypeChanged) {
-    if (IsTapNoteFxEnabled() != whileAudible) {
-      IsAdjustTypeChanged = true;
-      break;
-    }
-    co_yield nullptr;
-  }
+  // The panel finished its run by itself: it stays until the page is opened again.
+  if (!IsAdjustTypeChanged) co_return;
 
   SetContentFilter(true);
   if (Groups.at(outGroup)) co_yield AnimatorExtensions::OutWait(Groups[outGroup].Get());

@@ -72,8 +72,7 @@ class Option_Timing : public StateMonoBehavior<Option_TimingStates::eState> {
   static bool IsTapNoteFxEnabled();
   void SetContentFilter(bool on);
   // Restarts the panel and watches it; when audibility leaves the state
-  // the panel is meant for, ends it (or, when it has finished its run,
-  // leaves it) and brings in the other panel.
+  // the panel is meant for, ends it and brings in the other panel.
   template <class TPanel>
   engine::Routine RunPanel(engine::Ptr<TPanel> panel, bool whileAudible, size_t outGroup, size_t inGroup,
                            eState next);

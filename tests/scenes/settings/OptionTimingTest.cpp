@@ -196,27 +196,32 @@ TEST_F(OptionTimingTest, TheBlockerHoldsTheWholeDialogWhileThePanelsChange) {
   ASSERT_TRUE(CloseAndWait(dialog));
 }
 
-TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteAfterItStillChangesThePanel) {
+TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteThenWaitsForTheNextOpening) {
   Option_Timing* page = OpenTiming();
   ASSERT_TRUE(page);
   ASSERT_TRUE(Settles(page, T::Default));
   Option::Timing_Default* listening = page->DefaultObject.Get();
-  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Done; }, 400))
-      << "one loop of the calibration music";
+  ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Playing; }));
+  // The run is one pass of the calibration music, three minutes: in frames
+  // of a third of a second, each beat still in a frame of its own.
+  SetFrameDelta(1 / 3.0f);
+  const bool ended = StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Done; }, 600);
+  SetFrameDelta(1 / 60.0f);
+  ASSERT_TRUE(ended) << "one loop of the calibration music";
+  EXPECT_GT(listening->Lane->Player.PlayBack.GetTimeSyncedWithAudio(), 180000.0) << "a run of three minutes";
+  EXPECT_EQ(listening->Lane->BeatIndex, 338) << "every beat of the list sounded";
   EXPECT_GE(listening->Lane->Player.LoopCount, 1);
   EXPECT_EQ(listening->Lane->State(), Option::AudioAdjustLane::eState::Idle) << "the taps stop";
 
-  Step(60);
-  EXPECT_EQ(page->State(), T::Default);
-  EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
   Tap(page->AudioMuteSettings->FxMuteToggle.Get());
   EXPECT_TRUE(Live()->Game.IsNoteFxMute);
-  EXPECT_TRUE(page->IsAdjustTypeChanged) << "the mute is followed though the run has ended";
-  ASSERT_TRUE(Settles(page, T::NoteFxMute));
-  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
-  ASSERT_TRUE(Settles(page, T::Default));
+  Step(60);
+  EXPECT_EQ(page->State(), T::Default);
+  EXPECT_FALSE(page->IsAdjustTypeChanged);
+  EXPECT_TRUE(listening->gameObject()->ActiveSelf()) << "the finished panel stays";
+  EXPECT_FALSE(page->MuteFxObject->gameObject()->ActiveSelf());
 
-  // Opened again, a second run plays a whole loop; leaving the page turned the lanes off.
+  // Opened again, the page follows the mute; leaving it turned the lanes off.
   auto reopen = [&] {
     Tap(page->ChangeButton.Get());
     EXPECT_TRUE(StepUntil([&] { return Rests(dialog, S::Play); }));
@@ -225,6 +230,10 @@ TEST_F(OptionTimingTest, AListeningRunEndsAfterOneLoopAndAMuteAfterItStillChange
     return StepUntil([&] { return Rests(dialog, S::Timing); });
   };
   ASSERT_TRUE(reopen());
+  ASSERT_TRUE(Settles(page, T::NoteFxMute));
+  // Un-muted there, a second listening run plays a whole loop.
+  Tap(page->AudioMuteSettings->FxMuteToggle.Get());
+  EXPECT_FALSE(Live()->Game.IsNoteFxMute);
   ASSERT_TRUE(Settles(page, T::Default));
   ASSERT_TRUE(StepUntil([&] { return listening->State() == Option::Timing_Default::eState::Playing; }));
   Step(60);
