@@ -80,7 +80,7 @@ class CalibrationCueTest : public tw::test::CalibrationTest {
       EXPECT_NEAR(player.Second, std::fmod(synced, loop) / 1000.0, 1e-5) << "frame " << frame;
       const double lane = synced / 1000.0 - loops * (measuresPerPass - 1) * m + 0.040;
       EXPECT_NEAR(player.TotalSecond(), lane, 2e-4) << "frame " << frame;
-      if (player.LoopCount != loops) break;
+      if (HasFailure()) break;
       loopsSeen = loops;
     }
     SetFrameDelta(1 / 60.0f);
