@@ -42,7 +42,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, const TypeIn
   if (parent) {
     t->parent_ = parent;
     parent->children_.push_back(t);
-    parent->OnChildrenChanged();
+    parent->OnChildAdded(t);
   } else {
     Scene* s = SceneManager::Get().CreationTarget();
     s->roots_.push_back(go);

@@ -131,13 +131,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   MarkChanged();
   OnParentChanged(worldPositionStays);
   if (oldParent) oldParent->OnChildrenChanged();
-  if (parent) parent->OnChildrenChanged();
+  if (parent) parent->OnChildAdded(this);
 
   bool nowActive = go->ActiveInHierarchy();
   if (wasActive != nowActive) go->PropagateActivation(nowActive);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it != children_.end()) children_.erase(it);
+}
 
 void Transform::CopyLocalValuesFrom(const Transform& other) {
   SetLocalPosition(other.localPosition_);

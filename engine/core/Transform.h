@@ -77,6 +77,9 @@ class Transform : public Component {
   // Hooks for derived transforms (rect transforms re-lay-out on these).
   virtual void OnParentChanged(bool /*worldPositionStays*/) {}
   virtual void OnChildrenChanged() {}
+  // A child was put at the end of the list; by default the list changed. Its
+  // cost must not grow with the number of siblings.
+  virtual void OnChildAdded(Transform* /*child*/) { OnChildrenChanged(); }
   virtual void OnLocalChanged() {}
   void MarkChanged();
 

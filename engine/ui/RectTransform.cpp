@@ -121,9 +121,14 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
   if (gameObject()) NotifyParentChanged(gameObject());
 }
 
+// Only the new child can be laid out against another parent: the others
+// are left alone, so adding costs the same however many siblings there are.
+void RectTransform::OnChildAdded(Transform* child) {
+  if (auto* r = dynamic_cast<RectTransform*>(child); r && r->syncedParent_ != this) r->Refresh(true);
+  OnChildrenChanged();
+}
+
 void RectTransform::OnChildrenChanged() {
-  for (Transform* c : Children())
-    if (auto* r = dynamic_cast<RectTransform*>(c); r && r->syncedParent_ != this) r->Refresh(true);
   UISystem::MarkHierarchyDirty();
   UIBehaviour::ForEachActive(gameObject(), [](UIBehaviour& u) { u.OnTransformChildrenChanged(); });
 }

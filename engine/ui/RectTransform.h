@@ -60,6 +60,7 @@ class RectTransform : public Transform {
  protected:
   void OnParentChanged(bool worldPositionStays) override;
   void OnChildrenChanged() override;
+  void OnChildAdded(Transform* child) override;
   void OnLocalChanged() override;
 
  private:

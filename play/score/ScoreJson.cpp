@@ -347,7 +347,33 @@ class SaxReader {
     return events.back().get();
   }
 
+  // Refuses a list grown past what any chart needs, before it is held whole.
+  void CheckSize(const Frame& list) const {
+    const auto notes = score_.TapList.size() + score_.FlickList.size() + score_.SlideList.size();
+    const auto& limits = ScoreJson::Limits;
+    switch (list.node) {
+      case Node::Tap:
+      case Node::Flick:
+      case Node::Slide:
+        if (notes >= limits.Notes)
+          Fail(PathBelowTop(), "more than the limit of " + std::to_string(limits.Notes) + " notes in a chart");
+        break;
+      case Node::Vertex:
+        if (static_cast<size_t>(list.index) >= limits.VerticesPerSlide)
+          Fail(PathBelowTop(),
+               "more than the limit of " + std::to_string(limits.VerticesPerSlide) + " vertices in one slide");
+        break;
+      case Node::Judge:
+        if (static_cast<size_t>(list.index) >= limits.JudgePointsPerSlide)
+          Fail(PathBelowTop(),
+               "more than the limit of " + std::to_string(limits.JudgePointsPerSlide) + " judge points in one slide");
+        break;
+      default: break;
+    }
+  }
+
   void OpenEvent(Frame& list) {
+    CheckSize(list);
     void* e = nullptr;
     switch (list.node) {
       case Node::Speed: e = Append<typename F::Speed>(list.target); break;

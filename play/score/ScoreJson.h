@@ -5,6 +5,7 @@
 // their defaults; anything else that is wrong raises ScoreFormatError, so a
 // chart that fails never goes on as an empty one. Seconds are not stored:
 // they are computed when the chart is prepared.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ class ScoreJson {
   // Grid positions, lengths in ticks and positions across a lane lie within
   // +-Limit, so that no sum of them overflows.
   static constexpr int Limit = 1 << 24;
+
+  // Sizes far beyond any real chart; a chart past one is refused while it is
+  // read, before its lists are held whole or played.
+  struct SizeLimits {
+    size_t Notes;                // taps, flicks and slides together
+    size_t VerticesPerSlide;
+    size_t JudgePointsPerSlide;
+  };
+  static constexpr SizeLimits Limits{100000, 20000, 20000};
 
   // A play chart, checked as the play needs it: lanes 0..2, known kinds of
   // note, vertex and animation, at least one rhythm (in grid order, with a

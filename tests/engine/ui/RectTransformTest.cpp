@@ -1,6 +1,9 @@
 // Anchors, pivot, size delta and anchored position; parent changes; copies.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/RectTransform.h"
@@ -165,6 +168,56 @@ TEST_F(RectTransforms, OnlyRealChangesAreReported) {
   EXPECT_EQ(w->changes, 1);
   static_cast<RectTransform*>(c->Parent())->SetSizeDelta({300, 100});  // its anchors do not stretch
   EXPECT_EQ(w->changes, 1);
+}
+
+// Every way a child joins a list puts it last and lays it out against its
+// new parent; the siblings keep their order and indices, and are not laid out
+// again or told of a size change.
+TEST_F(RectTransforms, ChildrenJoinAtTheEndLaidOutAndSiblingsKeepTheirPlaces) {
+  RectTransform* p = Parent();
+  auto stretched = [](RectTransform* r) {
+    r->SetAnchorMin({0, 0});
+    r->SetAnchorMax({1, 1});
+    r->SetSizeDelta({0, 0});
+    return r;
+  };
+  RectTransform* a = stretched(Child(p));
+  auto* other = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Other")->transform());
+  RectTransform* pattern = stretched(Child(other));
+  RectTransform* elsewhere = stretched(Child(other));
+  auto* watchA = a->gameObject()->AddComponent<SizeWatcher>();
+  struct Step {
+    const char* how;
+    bool stretched;
+    std::function<RectTransform*()> add;
+  };
+  const Step steps[] = {
+      {"created under the parent", false, [&] { return Child(p); }},
+      {"copied under the parent", true, [&] { return static_cast<RectTransform*>(engine::Instantiate(*pattern->gameObject(), p)->transform()); }},
+      {"moved from another parent", true, [&] { elsewhere->SetParent(p, false); return elsewhere; }},
+  };
+  std::vector<engine::Transform*> order{a};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    RectTransform* child = step.add();
+    order.push_back(child);
+    ASSERT_EQ(p->Children(), order);
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i]->GetSiblingIndex(), static_cast<int>(i));
+    EXPECT_EQ(child->LocalPosition(), Vector3(100, 50, 0)) << "placed at the new parent's centre";
+    if (step.stretched) {
+      EXPECT_EQ(child->GetRect(), Rect(-100, -50, 200, 100)) << "sized by the new parent";
+    }
+  }
+  EXPECT_EQ(watchA->changes, 0) << "a sibling is not laid out again";
+
+  // Moving within the list and leaving it keep the others in order.
+  order[1]->SetAsLastSibling();
+  EXPECT_EQ(p->Children(), (std::vector<engine::Transform*>{order[0], order[2], order[3], order[1]}));
+  EXPECT_EQ(order[1]->GetSiblingIndex(), 3);
+  engine::Object::DestroyImmediate(order[2]->gameObject());
+  EXPECT_EQ(p->Children(), (std::vector<engine::Transform*>{order[0], order[3], order[1]}));
+  EXPECT_EQ(order[3]->GetSiblingIndex(), 1);
+  EXPECT_EQ(order[1]->GetSiblingIndex(), 2);
 }
 
 }  // namespace

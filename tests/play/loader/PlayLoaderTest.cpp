@@ -21,6 +21,7 @@
 #include "masterdata/id/CachedAssets.h"
 #include "play/core/PlayConfig.h"
 #include "play/loader/PlayLoader.h"
+#include "play/score/ScoreJson.h"
 #include "flow/cache/AssetLoadAgent.h"
 #include "flow/scene/SceneResources.h"
 #include "play/sequence/PlaySequence.h"
@@ -252,6 +253,25 @@ TEST_F(PlayLoaderTest, ABrokenOrMissingChartEndsTheLoadWithoutAChart) {
   EXPECT_EQ(RunAfterTask(), 1) << "a missing chart ends at once";
   EXPECT_TRUE(loader.Resource->IsFailed());
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "u001/Score_0 is not loaded"));
+}
+
+// A slide of a million judge points would stall the play: the load refuses
+// the chart, naming it and the limit.
+TEST_F(PlayLoaderTest, AChartPastTheSizeLimitsEndsTheLoadNamingTheLimit) {
+  WriteSongSheet(R"({"cues": [{"id": 0, "name": "MP_u001", "file": "u001.wav", "length": 49000}]})");
+  std::string points;
+  points.reserve(1000000 * 14);
+  for (int i = 0; i < 1000000; ++i) points += (i ? ",{\"_grid\":" : "{\"_grid\":") + std::to_string(i % 768) + "}";
+  CacheChart(R"({"RhythmList": [{"_grid": 0}], "SpeedList": [{}], "SlideList": [{"_vertexList": [{}, {"_grid": 768}],)"
+             R"( "_judgeList": [)" + points + "]}]}");
+  Ready(ID::DifficultID::Easy);
+  RunAfterTask();
+  EXPECT_TRUE(loader.Resource->IsFailed());
+  EXPECT_EQ(loader.Resource->Score, nullptr);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "u001/Score_0 could not be read"));
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "SlideList[0]._judgeList: more than the limit of " +
+                                                         std::to_string(Score::ScoreJson::Limits.JudgePointsPerSlide) +
+                                                         " judge points in one slide"));
 }
 
 TEST_F(PlayLoaderTest, ASongSheetThatFailsEndsTheLoadWithoutAChart) {

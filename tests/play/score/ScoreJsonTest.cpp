@@ -215,6 +215,56 @@ TEST(ScoreJsonTest, BadChartsAreRefusedWithTheirPlace) {
   }
 }
 
+// Lists past a size no chart needs are refused as they are read, saying
+// where and which limit; a list at the limit is still read.
+TEST(ScoreJsonTest, ChartsPastTheSizeLimitsAreRefused) {
+  const auto& limits = ScoreJson::Limits;
+  auto objects = [](size_t n, const std::string& one) {
+    std::string out;
+    out.reserve(n * (one.size() + 1));
+    for (size_t i = 0; i < n; ++i) out += (i ? "," : "") + one;
+    return out;
+  };
+  auto chart = [](const std::string& lists) {
+    return R"({"RhythmList": [{"_grid": 0}], "SpeedList": [{}], )" + lists + "}";
+  };
+  auto slide = [&](size_t vertices, size_t points) {
+    return chart(R"("SlideList": [{"_vertexList": [{}]}, {"_vertexList": [)" + objects(vertices, "{}") + R"(], "_judgeList": [)" +
+                 objects(points, R"({"_grid": 0})") + "]}]");
+  };
+  struct Case {
+    const char* name;
+    std::string atLimit, overLimit;
+    std::string message;  // part of the error
+  };
+  const size_t notes = limits.Notes;
+  const Case cases[] = {
+      {"taps", chart(R"("TapList": [)" + objects(notes, "{}") + "]"),
+       chart(R"("TapList": [)" + objects(notes + 1, "{}") + "]"),
+       "TapList: more than the limit of " + std::to_string(notes) + " notes in a chart"},
+      {"notes of every kind together",
+       chart(R"("TapList": [)" + objects(notes - 2, "{}") + R"(], "FlickList": [{}], "SlideList": [{"_vertexList": [{}]}])"),
+       chart(R"("TapList": [)" + objects(notes - 1, "{}") + R"(], "FlickList": [{}], "SlideList": [{"_vertexList": [{}]}])"),
+       "SlideList: more than the limit of " + std::to_string(notes) + " notes"},
+      {"vertices", slide(limits.VerticesPerSlide, 1), slide(limits.VerticesPerSlide + 1, 1),
+       "SlideList[1]._vertexList: more than the limit of " + std::to_string(limits.VerticesPerSlide) +
+           " vertices in one slide"},
+      {"judge points", slide(1, limits.JudgePointsPerSlide), slide(1, 1000000),
+       "SlideList[1]._judgeList: more than the limit of " + std::to_string(limits.JudgePointsPerSlide) +
+           " judge points in one slide"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NO_THROW(ScoreJson::ReadScore(c.atLimit));
+    try {
+      ScoreJson::ReadScore(c.overLimit);
+      ADD_FAILURE() << "accepted past the limit";
+    } catch (const Score::ScoreFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(ScoreJsonTest, AuthoringChartsAcceptWhatPreparationCompletes) {
   auto chart = ScoreJson::ReadEditScore(R"({"FlickList": [{"AnimType": 120}]})");
   EXPECT_TRUE(chart->RhythmList.empty());
