@@ -3,9 +3,10 @@
 // controls' centres: start-up, title, home, song select, the play
 // confirmation, an auto play of the first song, its result, song select and
 // home again. Reports the peak resident memory of the process over the
-// first round (goal: at most 150 MB) and over ten, the resident memory after one round and
-// after ten, and their difference (goal: a few MB at most: nothing of a round
-// stays behind).
+// first round (goal: at most 150 MB) and over a hundred, the resident memory
+// after one round, ten and a hundred, and the growth from round 10 to 100
+// (goal: under 0.5 MB: nothing of a round stays behind; the first rounds
+// still fill caches and pools, so the growth is counted from the tenth).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -46,6 +47,8 @@ namespace {
 using Flow = SequenceManager::eState;
 
 constexpr double kPeakGoalMb = 150.0;
+constexpr double kGrowthGoalMb = 0.5;
+constexpr int kRounds = 100;
 
 std::string ContentDir() {
   const char* given = std::getenv("TW_CONTENT");
@@ -178,7 +181,7 @@ class Game {
 
 void WholeRoundMemory(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-  double peak = 0, afterOne = 0, afterTen = 0, peakTen = 0;
+  double peak = 0, afterOne = 0, afterTen = 0, afterAll = 0, peakAll = 0;
   for (auto _ : state) {
     ResetPeak();
     Game game;
@@ -188,20 +191,25 @@ void WholeRoundMemory(benchmark::State& state) {
     }
     peak = StatusMb("VmHWM");
     afterOne = StatusMb("VmRSS");
-    for (int round = 2; round <= 10; ++round)
+    for (int round = 2; round <= kRounds; ++round) {
       if (!game.Round()) {
         state.SkipWithError("a later round did not come back home");
         return;
       }
-    afterTen = StatusMb("VmRSS");
-    peakTen = StatusMb("VmHWM");
+      if (round == 10) afterTen = StatusMb("VmRSS");
+    }
+    afterAll = StatusMb("VmRSS");
+    peakAll = StatusMb("VmHWM");
   }
+  const double growth = afterAll - afterTen;
   state.counters["peak_rss_mb"] = peak;
-  state.counters["peak_rss_10_rounds_mb"] = peakTen;
+  state.counters["peak_rss_100_rounds_mb"] = peakAll;
   state.counters["rss_after_1_mb"] = afterOne;
   state.counters["rss_after_10_mb"] = afterTen;
-  state.counters["growth_1_to_10_mb"] = afterTen - afterOne;
-  state.SetLabel(peak <= kPeakGoalMb ? "peak within 150 MB" : "peak over 150 MB");
+  state.counters["rss_after_100_mb"] = afterAll;
+  state.counters["growth_10_to_100_mb"] = growth;
+  state.SetLabel(std::string(peak <= kPeakGoalMb ? "peak within 150 MB" : "peak over 150 MB") +
+                 (growth < kGrowthGoalMb ? ", growth 10 to 100 under 0.5 MB" : ", growth 10 to 100 OVER 0.5 MB"));
 }
 BENCHMARK(WholeRoundMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

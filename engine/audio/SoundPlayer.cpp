@@ -88,6 +88,7 @@ Playback SoundPlayer::Start() {
   startTime_.reset();
   auto core = core_.lock();
   if (!core || !sheet_) return {};
+  DropFinished(*core);
   int index = cueId_ ? sheet_->IndexOf(*cueId_) : sheet_->IndexOf(cueName_);
   if (index < 0) return {};
   const CueInfo& cue = sheet_->Cues()[static_cast<size_t>(index)];
@@ -151,6 +152,15 @@ Playback SoundPlayer::Start() {
   live_.push_back(std::move(live));
   last_ = state;
   return Playback(core_, state, fader_ ? FramesOf(fadeOutMs_) : 0);
+}
+
+// A note player starts thousands of playbacks and is never asked its status:
+// without this, every one it started would be kept for good.
+void SoundPlayer::DropFinished(SoundCore& core) {
+  std::erase_if(live_, [&](const Live& l) {
+    const PlaybackStatus st = core.Status(*l.state);
+    return st == PlaybackStatus::Stop || st == PlaybackStatus::PlayEnd;
+  });
 }
 
 void SoundPlayer::StopOthers(SoundCore& core, std::uint64_t keep, bool fade) {
@@ -238,6 +248,7 @@ void SoundPlayer::Update(const Playback& playback) {
 void SoundPlayer::UpdateAll() {
   auto core = core_.lock();
   if (!core) return;
+  DropFinished(*core);
   for (auto& l : live_) PostParams(*core, l);
 }
 

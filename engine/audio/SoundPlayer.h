@@ -79,6 +79,10 @@ class SoundPlayer {
   void Update(const Playback& playback);
   void UpdateAll();
 
+  // The playbacks it still keeps: those sounding or about to. Finished ones
+  // are let go at the next Start, UpdateAll or GetStatus.
+  int KeptPlaybacks() const { return static_cast<int>(live_.size()); }
+
  private:
   struct Live {
     std::shared_ptr<PlaybackState> state;
@@ -88,6 +92,7 @@ class SoundPlayer {
   void FillParams(SoundCore& core, const Live& live, VoiceParams& out) const;
   void PostParams(SoundCore& core, const Live& live) const;
   void StopOthers(SoundCore& core, std::uint64_t keep, bool fade);
+  void DropFinished(SoundCore& core);
 
   std::weak_ptr<SoundCore> core_;
   std::uint64_t id_ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/SoundCategory.h"
 #include "engine/audio/SoundPlayer.h"
@@ -207,6 +208,35 @@ TEST_F(Mix, SilentCueStopsThePlayer) {
   Step(8);
   EXPECT_EQ(Left(0), 0.0f);
   EXPECT_EQ(faded.GetStatus(), PlaybackStatus::PlayEnd);
+}
+
+// A note player is never asked its status: what it keeps of its finished
+// playbacks goes at its next start or update, or memory grows with each play.
+TEST_F(Mix, FinishedPlaybacksAreLetGoWithoutAskingTheStatus) {
+  WriteWav(Root() / "SE/tick.wav", 48000, 1, 480, [](int, int) { return 0.5f; });
+  WriteSheet("SE/Sheet.acb", R"([{"id": 0, "name": "Tick", "file": "tick.wav"}])");
+  auto sheet = Load("SE", "SE/Sheet.acb");
+  struct Case {
+    const char* name;
+    std::function<void(engine::SoundPlayer&)> next;
+    int kept;  // the playbacks still sounding after it
+  };
+  const Case cases[] = {
+      {"a new start", [](engine::SoundPlayer& p) { p.Start(); }, 1},
+      {"an update", [](engine::SoundPlayer& p) { p.UpdateAll(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SoundPlayer notes;
+    notes.SetCue(sheet, 0);
+    for (int i = 0; i < 200; ++i) {
+      notes.Start();
+      Step();
+    }
+    Step(2);
+    c.next(notes);
+    EXPECT_EQ(notes.KeptPlaybacks(), c.kept);
+  }
 }
 
 TEST_F(Mix, MissingSheetOrCuePlaysNothing) {
