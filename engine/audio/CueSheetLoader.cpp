@@ -8,6 +8,7 @@
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundPath.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,7 @@ CueSheetContent LoadCueSheetContent(const std::filesystem::path& root, const std
         const double seconds = src.info.Seconds();
         if (streamed.count(*rel) || seconds > kStreamAboveSeconds || (c.loop && seconds >= kStreamLoopsAboveSeconds)) {
           src.streamFile = file;
+          if (src.info.cutShort) Log::Warning("cue " + c.name + ": " + SoundData::CutOggMessage(file, src.info.frames));
         } else {
           src.data = SoundData::Decode(file, why);
           Require(src.data != nullptr, "cue " + c.name + ": " + why);

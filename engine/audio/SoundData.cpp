@@ -50,7 +50,55 @@ std::optional<std::int64_t> AnnouncedFrames(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
+// How an Ogg file ends: whether its last page is complete and marks the end
+// of the stream, and the position in frames at the end of its last complete
+// page; none for files that are not Ogg. The decoder stops quietly where a
+// cut file's pages end and the length of a cut file reads as unknown, so only
+// the pages tell.
+struct OggEnding {
+  bool whole = false;
+  std::int64_t lastFrame = 0;
+};
+
+std::optional<OggEnding> ReadOggEnding(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size == 0) return std::nullopt;
+  constexpr unsigned char kEndOfStream = 0x04;
+  OggEnding ending;
+  std::uintmax_t at = 0;
+  for (bool first = true; at < size; first = false) {
+    unsigned char header[27];
+    unsigned char lacing[255];
+    if (!in.read(reinterpret_cast<char*>(header), 27) || std::memcmp(header, "OggS", 4) != 0) {
+      if (first) return std::nullopt;
+      ending.whole = false;  // a page broken off, or bytes that are no page
+      return ending;
+    }
+    const int segments = header[26];
+    std::uintmax_t body = 0;
+    if (!in.read(reinterpret_cast<char*>(lacing), segments)) at = size + 1;
+    for (int i = 0; i < segments && at <= size; ++i) body += lacing[i];
+    at += 27 + static_cast<std::uintmax_t>(segments) + body;
+    if (at > size) {
+      ending.whole = false;
+      return ending;
+    }
+    ending.whole = (header[5] & kEndOfStream) != 0;
+    const auto granule = static_cast<std::int64_t>(Le(header + 6, 4) | (std::uint64_t{Le(header + 10, 4)} << 32));
+    if (granule > 0) ending.lastFrame = granule;
+    in.seekg(static_cast<std::streamoff>(at));
+  }
+  return ending;
+}
+
 }  // namespace
+
+std::string SoundData::CutOggMessage(const std::filesystem::path& file, std::int64_t frames) {
+  return "sound file " + file.string() + " is cut short: its Ogg stream breaks off without its last page, after " +
+         std::to_string(frames) + " frames";
+}
 
 SoundData::SoundData(int sampleRate, std::vector<float> stereoSamples)
     : sampleRate_(sampleRate),
@@ -72,6 +120,12 @@ bool SoundData::Probe(const std::filesystem::path& file, SoundFileInfo& info, st
   info.sampleRate = sf.samplerate;
   info.channels = sf.channels;
   info.frames = sf.frames;
+  info.cutShort = false;
+  if (auto ogg = ReadOggEnding(file); ogg && !ogg->whole) {
+    info.cutShort = true;
+    // Its length reads as unknown: it lasts as far as its pages go.
+    info.frames = std::min<std::int64_t>(sf.frames, ogg->lastFrame);
+  }
   return true;
 }
 
@@ -89,7 +143,10 @@ std::shared_ptr<const SoundData> SoundData::Decode(const std::filesystem::path& 
   }
   const int ch = sf.channels;
   std::vector<float> out;
-  out.reserve(static_cast<size_t>(std::max<sf_count_t>(sf.frames, 0)) * 2);
+  // A cut Ogg file's length reads as unknown (the largest count).
+  const std::optional<OggEnding> ogg = ReadOggEnding(file);
+  const sf_count_t expected = ogg && !ogg->whole ? std::min<sf_count_t>(sf.frames, ogg->lastFrame) : sf.frames;
+  out.reserve(static_cast<size_t>(std::clamp<sf_count_t>(expected, 0, sf_count_t{1} << 24)) * 2);
   std::vector<float> chunk(4096 * static_cast<size_t>(ch));
   for (;;) {
     sf_count_t got = sf_readf_float(f, chunk.data(), 4096);
@@ -110,6 +167,8 @@ std::shared_ptr<const SoundData> SoundData::Decode(const std::filesystem::path& 
   if (auto announced = AnnouncedFrames(file); announced && decoded < *announced)
     Log::Warning("sound file " + file.string() + " is cut short: " + std::to_string(decoded) + " of the " +
                  std::to_string(*announced) + " frames its header announces are there");
+  else if (ogg && !ogg->whole)
+    Log::Warning(CutOggMessage(file, decoded));
   return std::make_shared<const SoundData>(sf.samplerate, std::move(out));
 }
 

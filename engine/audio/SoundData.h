@@ -14,6 +14,8 @@ struct SoundFileInfo {
   int sampleRate = 0;
   int channels = 0;
   std::int64_t frames = 0;
+  // An Ogg file without its last page: frames counts what is there.
+  bool cutShort = false;
   double Seconds() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
 };
 
@@ -30,6 +32,8 @@ class SoundData {
   static std::shared_ptr<const SoundData> Decode(const std::filesystem::path& file, std::string& error);
   // The file's format without decoding it.
   static bool Probe(const std::filesystem::path& file, SoundFileInfo& info, std::string& error);
+  // What is logged of an Ogg file cut short, with the frames that are there.
+  static std::string CutOggMessage(const std::filesystem::path& file, std::int64_t frames);
 
  private:
   int sampleRate_;
