@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/RichTextTag.h"
+
 namespace engine {
 namespace {
 
@@ -45,7 +47,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     console = s.consoleEnabled && level >= s.consoleLevel;
   }
-  if (console) std::fprintf(stderr, "[%s] %s\n", ToString(level), entry.text.c_str());
+  // Markup is for the screen; the terminal or the file stderr goes to gets plain text.
+  if (console) std::fprintf(stderr, "[%s] %s\n", ToString(level), StripRichText(entry.text).c_str());
   for (auto& sink : sinks) sink(entry);
 }
 

@@ -26,7 +26,8 @@ class Log {
   // Returns an id for RemoveSink. The console sink is present by default.
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
-  // The console sink writes to stderr; quiet mode keeps it to warnings and errors.
+  // The console sink writes to stderr, without rich-text tags; quiet mode
+  // keeps it to warnings and errors. Other sinks get the text as logged.
   static void SetConsoleLevel(LogLevel minimum);
   static void SetConsoleEnabled(bool enabled);
 };

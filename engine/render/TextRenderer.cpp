@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "engine/core/RichTextTag.h"
 #include "engine/render/ColorOps.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
@@ -67,15 +70,13 @@ bool IsClosingPunctuation(std::uint32_t cp) {
 // Reads a tag at text[i] == '<'; true (and style changes applied) when it is one we know.
 bool ReadTag(const std::string& text, size_t& i, std::vector<RunStyle>& stack, std::vector<int>& sizeDepth,
              std::vector<int>& colorDepth, std::vector<int>& boldDepth, float baseSize) {
-  size_t close = text.find('>', i);
-  if (close == std::string::npos) return false;
-  std::string tag = text.substr(i + 1, close - i - 1);
+  const std::optional<RichTextTag> tag = ReadRichTextTag(text, i);
+  if (!tag) return false;
   RunStyle cur = stack.back();
-  auto push = [&](std::vector<int>& depth) {
-    stack.push_back(cur);
-    depth.push_back(static_cast<int>(stack.size()) - 1);
-  };
-  auto pop = [&](std::vector<int>& depth) {
+  std::vector<int>& depth = tag->kind == RichTextTag::Kind::Bold    ? boldDepth
+                            : tag->kind == RichTextTag::Kind::Color ? colorDepth
+                                                                    : sizeDepth;
+  if (tag->closing) {
     if (depth.empty()) return false;
     // Undo only this kind of change: later styles keep their other settings.
     int at = depth.back();
@@ -86,37 +87,23 @@ bool ReadTag(const std::string& text, size_t& i, std::vector<RunStyle>& stack, s
     if (&depth == &sizeDepth) now.size = before.size;
     if (&depth == &boldDepth) now.bold = before.bold;
     stack.push_back(now);
-    return true;
-  };
-  if (tag == "b") {
-    cur.bold = true;
-    push(boldDepth);
-  } else if (tag == "/b") {
-    if (!pop(boldDepth)) return false;
-  } else if (tag.rfind("color=", 0) == 0) {
-    std::string v = tag.substr(6);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-    Color c;
-    if (!ParseHexColor(v.c_str(), v.size(), c)) return false;
-    cur.color = c;
-    push(colorDepth);
-  } else if (tag == "/color") {
-    if (!pop(colorDepth)) return false;
-  } else if (tag.rfind("size=", 0) == 0) {
-    std::string v = tag.substr(5);
-    bool percent = !v.empty() && v.back() == '%';
-    if (percent) v.pop_back();
-    char* end = nullptr;
-    float n = std::strtof(v.c_str(), &end);
-    if (v.empty() || end != v.c_str() + v.size() || !(n > 0)) return false;
-    cur.size = percent ? baseSize * n / 100.0f : n;
-    push(sizeDepth);
-  } else if (tag == "/size") {
-    if (!pop(sizeDepth)) return false;
   } else {
-    return false;
+    const std::string& v = tag->value;
+    switch (tag->kind) {
+      case RichTextTag::Kind::Bold: cur.bold = true; break;
+      case RichTextTag::Kind::Color:
+        if (!ParseHexColor(v.c_str(), v.size(), cur.color)) return false;
+        break;
+      case RichTextTag::Kind::Size: {
+        const float n = std::strtof(v.c_str(), nullptr);
+        cur.size = v.back() == '%' ? baseSize * n / 100.0f : n;
+        break;
+      }
+    }
+    stack.push_back(cur);
+    depth.push_back(static_cast<int>(stack.size()) - 1);
   }
-  i = close + 1;
+  i += tag->length;
   return true;
 }
 
