@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessTour.h"
 #include "debug/DebugTools.h"
@@ -24,101 +25,6 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  bool autoPlay = false;
-  int frames = -1;
-  std::string contentDir;
-  std::string dataDir;
-  std::string screenshot;
-  std::vector<int> screenshotFrames;
-  // Scripted touches: a finger down at the frame and up the frame after, at
-  // screen pixels from the top-left.
-  struct Tap {
-    int frame;
-    float x, y;
-  };
-  std::vector<Tap> taps;
-  // The newcomer's tour, its screenshots into this folder.
-  std::string tourDir;
-  // The screen: the off-screen surface's size, or the window's (shrunk to
-  // fit the display).
-  engine::WindowSize size{1280, 720};
-};
-
-void Usage() {
-  std::printf(
-      "usage: tarnwick [options]\n"
-      "  --headless               run without a window (virtual clock, null audio)\n"
-      "  --frames N               run N frames, then exit 0\n"
-      "  --content DIR            read content from DIR (default: the build's content/)\n"
-      "  --data DIR               keep saves and preferences in DIR\n"
-      "  --screenshot PATH        write a PNG of the last frame (or of each listed frame)\n"
-      "  --screenshot-frames A,B  frames to capture; PATH gets the frame number\n"
-      "  --tap F:X,Y              touch the screen at frame F, X,Y pixels from the top-left (repeatable)\n"
-      "  --auto-play              every play is played by the game itself\n"
-      "  --size WxH               the screen size (default 1280x720; a window shrinks it to fit the display)\n"
-      "  --tour DIR               play the short tour (title to an auto play's result and home again),\n"
-      "                           one screenshot per scene into DIR, then exit (1 when a scene is not reached)\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--auto-play") {
-      o.autoPlay = true;
-    } else if (a == "--frames" && value(v)) {
-      o.frames = std::atoi(v.c_str());
-    } else if (a == "--content" && value(v)) {
-      o.contentDir = v;
-    } else if (a == "--data" && value(v)) {
-      o.dataDir = v;
-    } else if (a == "--screenshot" && value(v)) {
-      o.screenshot = v;
-    } else if (a == "--screenshot-frames" && value(v)) {
-      size_t start = 0;
-      while (start <= v.size()) {
-        size_t comma = v.find(',', start);
-        std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!part.empty()) o.screenshotFrames.push_back(std::atoi(part.c_str()));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-      }
-    } else if (a == "--tap" && value(v)) {
-      Options::Tap tap{};
-      char tail = 0;
-      if (std::sscanf(v.c_str(), "%d:%f,%f%c", &tap.frame, &tap.x, &tap.y, &tail) != 3 || tap.frame < 1) {
-        std::fprintf(stderr, "tarnwick: --tap takes FRAME:X,Y with a frame from 1, not '%s'\n", v.c_str());
-        return false;
-      }
-      o.taps.push_back(tap);
-    } else if (a == "--size" && value(v)) {
-      if (!engine::ParseWindowSize(v.c_str(), o.size)) {
-        std::fprintf(stderr, "tarnwick: --size takes WIDTHxHEIGHT, not '%s'\n", v.c_str());
-        return false;
-      }
-    } else if (a == "--tour" && value(v)) {
-      o.tourDir = v;
-    } else if (a == "--help" || a == "-h") {
-      Usage();
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "tarnwick: unknown or incomplete option '%s'\n", a.c_str());
-      Usage();
-      return false;
-    }
-  }
-  return true;
-}
-
 // "shots/out.png" and frame 30 give "shots/out-30.png".
 std::string FramePath(const std::string& path, int frame) {
   size_t slash = path.find_last_of('/');
@@ -130,8 +36,17 @@ std::string FramePath(const std::string& path, int frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) return 2;
+  CommandLine options;
+  std::string refused;
+  if (!CommandLine::Parse(argc, argv, options, refused)) {
+    std::fprintf(stderr, "tarnwick: %s\n", refused.c_str());
+    CommandLine::PrintUsage(stderr);
+    return 2;
+  }
+  if (options.help) {
+    CommandLine::PrintUsage(stdout);
+    return 0;
+  }
   if (!options.dataDir.empty()) engine::UserDataFolder::SetPath(options.dataDir);
 
   engine::RuntimeOptions ro;
@@ -175,7 +90,7 @@ int main(int argc, char** argv) {
     script = std::make_unique<engine::InputScript>();
     const float height = static_cast<float>(render.ScreenHeight());
     int at = 1;
-    for (const Options::Tap& tap : options.taps) {
+    for (const CommandLine::Tap& tap : options.taps) {
       if (tap.frame < at) {
         engine::Log::Warning("tarnwick: the tap at frame " + std::to_string(tap.frame) + " comes before the last one ends");
         continue;
