@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderCheck.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessTour.h"
 #include "debug/DebugTools.h"
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowFit.h"
 #include "engine/storage/UserDataFolder.h"
@@ -48,6 +50,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.dataDir.empty()) engine::UserDataFolder::SetPath(options.dataDir);
+  // Said before any window: in one, the desktop's own box says it.
+  if (auto problem = DataFolderCheck::Problem()) {
+    engine::Log::Error("tarnwick: cannot start: " + *problem);
+    if (!options.headless) engine::ShowErrorBox("Tarnwick", *problem);
+    return 1;
+  }
 
   engine::RuntimeOptions ro;
   ro.headless = options.headless;

@@ -8,6 +8,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/StorageErrors.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -89,6 +91,22 @@ fs::path UserDataFolder::TemporaryCachePath() {
   fs::path p = Path() / "Cache";
   Create(p);
   return p;
+}
+
+std::optional<std::string> UserDataFolder::WriteProblem() {
+  const fs::path folder = Path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec))
+    return fs::exists(folder, ec) ? "it is not a folder" : "it cannot be created";
+  const fs::path probe = folder / ".write-check";
+  fs::remove(probe, ec);  // a leftover one would not be written again
+  try {
+    FileSystem::WriteAtomically(probe, "ok\n");
+  } catch (const StorageException& e) {
+    return e.what();
+  }
+  fs::remove(probe, ec);
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // --data DIR and the tests set their own. Every path the storage layer and the
 // local services take is relative to this folder.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,6 +28,11 @@ class UserDataFolder {
   static std::filesystem::path Resolve(std::string_view relative);
   // A folder for scratch files that may be lost ("Cache" inside the data folder).
   static std::filesystem::path TemporaryCachePath();
+
+  // Why nothing can be saved in the folder (it names a file, is read-only,
+  // the disk refuses), tried with a small file written as saves are written
+  // and removed again; none when it can be written.
+  static std::optional<std::string> WriteProblem();
 };
 
 }  // namespace engine
