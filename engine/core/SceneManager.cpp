@@ -80,7 +80,9 @@ void SceneManager::UnloadScene(Scene* scene) {
   if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
   if (target_ == scene) target_ = nullptr;
   SceneUnloaded.Invoke(scene);
-  // Unloaded scenes stay allocated: callers may still hold their handle.
+  // Unloaded scenes stay allocated: callers may still hold their handle. Their
+  // lists of roots are let go, so what stays is small.
+  std::vector<GameObject*>().swap(scene->roots_);
   if (owned) unloaded_.push_back(std::move(owned));
 }
 

@@ -23,8 +23,15 @@ std::vector<std::function<void(InputSystem&)>>& InputScript::Current() {
 
 void InputScript::Feed(InputSystem& input) {
   if (next_ >= frames_.size()) return;
-  auto actions = frames_[next_];
+  auto actions = std::move(frames_[next_]);
   ++next_;
+  // Played on: a script fed for a whole session keeps nothing of what it played.
+  // Waits still to come stay; what was played is let go.
+  if (next_ >= frames_.size()) {
+    frames_.clear();
+    cursor_ = cursor_ > next_ ? cursor_ - next_ : 0;
+    next_ = 0;
+  }
   for (auto& a : actions) a(input);
 }
 

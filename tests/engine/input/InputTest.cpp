@@ -115,6 +115,25 @@ TEST_F(Inputs, KeysTextAndTheAccelerometer) {
   EXPECT_EQ(engine::Input::Acceleration(), engine::Vector3(0, 0, 0));
 }
 
+// A script fed for a whole session lets go of what it played; a wait still
+// to come when it has played on holds back what is added after it.
+TEST_F(Inputs, AScriptPlayedOnKeepsItsWaitsForLaterEvents) {
+  engine::InputScript script;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    script.Key(engine::KeyCode::Space, true).Wait(3);
+    Step();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(script.Done());
+    script.Key(engine::KeyCode::Space, false);
+    Step(2);
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Space)) << "still held through the wait";
+    Step();
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Space));
+    EXPECT_TRUE(script.Done());
+  }
+}
+
 TEST_F(Inputs, TwoFingersAreTrackedApart) {
   engine::InputScript script;
   script.Down(0, {1, 1}).Down(1, {50, 50}).Wait().Move(1, {60, 50}).Up(0, {1, 1});
