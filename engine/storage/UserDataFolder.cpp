@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -98,7 +100,8 @@ std::optional<std::string> UserDataFolder::WriteProblem() {
   std::error_code ec;
   if (!fs::is_directory(folder, ec))
     return fs::exists(folder, ec) ? "it is not a folder" : "it cannot be created";
-  const fs::path probe = folder / ".write-check";
+  // One name per process: two games started on one folder do not meet.
+  const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
   fs::remove(probe, ec);  // a leftover one would not be written again
   try {
     FileSystem::WriteAtomically(probe, "ok\n");
