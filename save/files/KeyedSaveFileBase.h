@@ -94,7 +94,8 @@ class KeyedSaveFileBase {
  private:
   std::shared_ptr<TRecord> Make(const TKey* key);
   std::shared_ptr<TRecord> Read(const TKey& key);
-  void Write(const TKey& key, const std::shared_ptr<TRecord>& record);
+  // replaced: the cached record that Save(key, data) put data in place of.
+  void Write(const TKey& key, const std::shared_ptr<TRecord>& record, const std::shared_ptr<TRecord>& replaced = nullptr);
   static std::vector<std::string> DistinctFiles(const std::vector<TKey>& keys);
   std::vector<std::string> FilesOf(const std::vector<TKey>& additionalKeys) const;
 };

@@ -3,8 +3,10 @@
 // instantiates the set there once (`template class KeyedSaveFileBase<...>;`).
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "engine/storage/StorageErrors.h"
 #include "framework/core/ObjectExtension.h"
 #include "save/files/KeyedSaveFileBase.h"
+#include "save/files/SaveChange.h"
 #include "save/files/SaveFileRecovery.h"
 
 namespace UserDatas {
@@ -47,8 +50,9 @@ void TW_KEYED::Save(const TKey& key) {
 
 TW_KEYED_TEMPLATE
 void TW_KEYED::Save(const TKey& key, std::shared_ptr<TRecord> data) {
-  if (auto it = Cache.find(key.Key()); it != Cache.end()) it->second = data;
-  Write(key, data);
+  std::shared_ptr<TRecord> replaced;
+  if (auto it = Cache.find(key.Key()); it != Cache.end()) replaced = std::exchange(it->second, data);
+  Write(key, data, replaced);
 }
 
 TW_KEYED_TEMPLATE
@@ -171,12 +175,40 @@ std::shared_ptr<TRecord> TW_KEYED::Read(const TKey& key) {
 }
 
 TW_KEYED_TEMPLATE
-void TW_KEYED::Write(const TKey& key, const std::shared_ptr<TRecord>& record) {
+void TW_KEYED::Write(const TKey& key, const std::shared_ptr<TRecord>& record,
+                     const std::shared_ptr<TRecord>& replaced) {
   const std::string path = key.FilePath();
   if (!record) {
     engine::Log::Error("SaveFile Not Written. key : " + key.Key() + " has no record");
     return;
   }
+  // Inside a change the write waits for its commit; the record goes back
+  // to what its file held when the change is not saved.
+  auto after = std::make_shared<nlohmann::json>();
+  {
+    using engine::WriteJson;
+    WriteJson(*after, *record);
+  }
+  SaveChange::Write kept{path, key.EntryKey(), after, [this, key, record, replaced](const nlohmann::json* before) {
+                           std::shared_ptr<TRecord> old = Create(key);
+                           if (before) {
+                             engine::SerializeContext ctx;
+                             ctx.source = key.FilePath() + ":" + key.EntryKey();
+                             using engine::ReadJson;
+                             ReadJson(*before, *old, ctx);
+                             old->CheckIntegrity(key);
+                           }
+                           // A record given to Save stays the caller's: the cached one it replaced comes back.
+                           if (replaced && replaced != record) {
+                             *replaced = *old;
+                             Cache[key.Key()] = replaced;
+                             return;
+                           }
+                           auto it = Cache.find(key.Key());
+                           if (it != Cache.end() && it->second == record) *record = *old;
+                         }};
+  if (SaveChange::Keep(std::move(kept))) return;
+  SaveChange::BeforeWrite();
   SaveFileRecovery::KeepBrokenFile(path);
   engine::SaveFiles::Save(key.EntryKey(), *record, path);
 }

@@ -3,6 +3,7 @@
 // instantiates the record's base there once (`template class UniqueSaveFileBase<...>;`).
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/StorageErrors.h"
 #include "framework/core/IOUtil.h"
+#include "save/files/SaveChange.h"
 #include "save/files/SaveFileRecovery.h"
 #include "save/files/SaveFileSO.h"
 #include "save/files/UniqueSaveFileBase.h"
@@ -25,6 +27,30 @@ void UniqueSaveFileBase<TClass>::Save(const TClass* instance, std::string_view a
     engine::Log::Error("SaveFile Not Written. " + TypeName() + " at " + path + " is not loaded.");
     return;
   }
+  // Inside a change the write waits for its commit; the live record goes
+  // back to what its file held when the change is not saved.
+  auto after = std::make_shared<nlohmann::json>();
+  {
+    using engine::WriteJson;
+    WriteJson(*after, *record);
+  }
+  SaveChange::Write kept{path, TypeName(), after, [path](const nlohmann::json* before) {
+                           TClass* live = Ins();
+                           if (!live) return;
+                           if (!before) {
+                             engine::Log::Error("SaveChange: " + path + " had no record to go back to");
+                             return;
+                           }
+                           auto old = std::make_shared<TClass>();
+                           engine::SerializeContext ctx;
+                           ctx.source = path;
+                           using engine::ReadJson;
+                           ReadJson(*before, *old, ctx);
+                           Initialize(*old);
+                           live->OnSaved.Invoke();
+                         }};
+  if (SaveChange::Keep(std::move(kept))) return;
+  SaveChange::BeforeWrite();
   SaveFileRecovery::WriteWithRetry([&] {
     SaveFileRecovery::KeepBrokenFile(path);
     engine::SaveFiles::Save(TypeName(), *record, path);

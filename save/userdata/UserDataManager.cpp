@@ -10,9 +10,10 @@
 #include "save/actor/ActorData.h"
 #include "save/config/ConfigData.h"
 #include "save/online/RemoteConfigManager.h"
-#include "save/progress/PendingMapMove.h"
+#include "save/files/SaveChange.h"
 #include "save/result/StatisticsData.h"
 #include "save/unlock/UnlockData.h"
+#include "save/userdata/SaveChangeChecks.h"
 #include "save/userdata/UserData.h"
 
 using namespace UserDatas;
@@ -42,8 +43,9 @@ engine::Routine UserDataManager::Load() {
     if (!_defaultUserData)
       throw engine::InvalidOperationException("UserDataPreset " + DefaultUserDataRef.RuntimeKey() +
                                               " is not loaded: " + handle.Error());
+    // A change cut short is finished (or refused) before anything reads the records.
+    SaveChange::Recover(SaveChangeChecks::Make());
     UserData::LoadUserDatas(*_defaultUserData);
-    PendingMapMove::Settle();
     UserData::Unlock()->InitializeContents();
     UserData::Statistics()->RanchCount += 1;
     UserData::Save();

@@ -27,8 +27,9 @@ class UserDataManager : public SingletonDontDestroy<UserDataManager> {
   bool IsDebugUserDataEnable = false;
   std::shared_ptr<UserDatas::UserDataPreset> DebugUserData;
 
-  // The start-up load: the preset, then every record (stored or default),
-  // a priced map move cut short by a stop settled (PendingMapMove), the unlock rules, one more launch, all four unique records written; then
+  // The start-up load: the preset, a change cut short finished or refused
+  // (SaveChange::Recover), then every record (stored or default), the
+  // unlock rules, one more launch, all four unique records written; then
   // the navigator voice and the saved sound and quality settings take effect.
   // An answer of the remote configuration that came in before is applied
   // at the end.

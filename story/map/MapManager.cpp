@@ -32,10 +32,10 @@
 #include "masterdata/ids/StepAttributeID.h"
 #include "masterdata/ids/StepConditionID.h"
 #include "save/actor/ActorData.h"
+#include "save/files/SaveChange.h"
 #include "save/progress/ConversationStatus.h"
 #include "save/progress/EventStatus.h"
 #include "save/progress/OrdealStatus.h"
-#include "save/progress/PendingMapMove.h"
 #include "save/progress/RewardStatus.h"
 #include "save/unlock/UnlockData.h"
 #include "save/progress/MapStatusFiles.h"
@@ -189,10 +189,12 @@ void MapManager::OnStep(std::int32_t step, bool isAutoTransition) {
 }
 
 void MapManager::SetCompeteStep(std::int32_t step, ID::EventID eventID) {
+  UserDatas::SaveChange change("MapEvent");
   SetStepState(step, ID::StepStateID::AfterEvent);
   if (eventID.IsValid())
     if (auto* status = dynamic_cast<UserDatas::EventStatus*>(eventID.Status()))
       status->UpdateID(eventID, ID::EventStateID::Achieved, false);
+  if (!change.Commit()) DialogManager::Add_Ok(NotSavedText, nullptr, true);
   RefreshIcons();
 }
 
@@ -331,18 +333,25 @@ engine::Routine MapManager::ExecuteMove() {
     }
   }
   if (!eventID.ConvID().IsValid() && eventID.OrdealID().IsValid()) co_yield engine::WaitForSeconds{0.5f};
-  // The arrival and the payment are two files; the pending record lets the
-  // next start make them agree when the game stops between the two.
-  UserDatas::ActorData* actor = UserData::Actor();
-  const bool charged = price >= 1 && actor;
-  if (charged && !UserDatas::PendingMapMove::Begin(MapID(), RequireStepID, price, actor->TP)) {
-    GoNext(eState::Idle);
-    co_return;
-  }
+  // The arrival and the payment are saved together, or neither.
+  const std::int32_t from = StepID;
+  UserDatas::SaveChange change("MapMove");
+  change.Value("Map", MapID().EnumName());
+  change.Value("Step", RequireStepID);
+  change.Value("Price", price);
   OnStep(RequireStepID, true);
   SE_Map::Play(Tarnwick::SE_Map::Cue::Map_MoveStep);
-  if (actor) actor->IncrementTP(-price);
-  if (charged) UserDatas::PendingMapMove::End();
+  if (UserDatas::ActorData* actor = UserData::Actor()) actor->IncrementTP(-price);
+  if (!change.Commit()) MoveNotSaved(from);
+}
+
+void MapManager::MoveNotSaved(std::int32_t from) {
+  // The records are back as their files are; the character goes back too.
+  OnStep(from, false);
+  if (MapView* view = MapView::Ins()) view->UpdateUserStepState();
+  GoNext(eState::Idle);
+  SE_Common::PlayInvalid();
+  DialogManager::Add_Ok(NotSavedText, nullptr, true);
 }
 
 engine::Routine MapManager::WaitConversationDialog(std::shared_ptr<Conversation::ConversationInfo> info) {
@@ -380,12 +389,20 @@ engine::Routine MapManager::WaitRewardDialog(ID::EventID eventID) {
   const UserDatas::IRewardStatus* status = reward.IsValid() ? reward.Status() : nullptr;
   if (!reward.IsValid() || !status || status->GetStatusID() != ID::RewardStateID::NoAchived) co_return;
 
-  // The unlocks are written before the reward counts as given, so a stop
-  // between the writes never leaves a given reward without its unlocks.
-  SaveRewardUnlocks(reward);
-  if (auto* written = dynamic_cast<UserDatas::RewardStatus*>(reward.Status()))
-    written->UpdateID(reward, ID::RewardStateID::Achived);
-  ID::RewardID::OnAchived(reward);
+  // The unlocks, the reward's state and its items are saved together, or none.
+  {
+    UserDatas::SaveChange change("MapReward");
+    change.Value("Reward", reward.EnumName());
+    SaveRewardUnlocks(reward);
+    if (auto* written = dynamic_cast<UserDatas::RewardStatus*>(reward.Status()))
+      written->UpdateID(reward, ID::RewardStateID::Achived);
+    ID::RewardID::OnAchived(reward);
+    if (!change.Commit()) {
+      SE_Common::PlayInvalid();
+      co_yield DialogManager::Wait_Ok(NotSavedText, nullptr, true);
+      co_return;
+    }
+  }
   co_yield reward.LoadSprite();
 
   if (reward.MapID().IsValid()) {
@@ -429,9 +446,17 @@ engine::Routine MapManager::PlayAfterOrdealDialog() {
   const ID::EventID eventID = CurrentEventID;
   co_yield WaitConversationDialog(MapResExtensions::GetInfo(eventID.AfterConvID()));
   if (eventID.RewardID().IsValid()) co_yield WaitRewardDialog(eventID);
-  if (auto* status = dynamic_cast<UserDatas::EventStatus*>(eventID.Status()))
-    status->UpdateID(eventID, ID::EventStateID::Achieved, false);
-  SetStepState(StepID, ID::StepStateID::AfterEvent);
+  {
+    UserDatas::SaveChange change("MapEvent");
+    if (auto* status = dynamic_cast<UserDatas::EventStatus*>(eventID.Status()))
+      status->UpdateID(eventID, ID::EventStateID::Achieved, false);
+    SetStepState(StepID, ID::StepStateID::AfterEvent);
+    if (!change.Commit()) {
+      SE_Common::PlayInvalid();
+      co_yield DialogManager::Wait_Ok(NotSavedText, nullptr, true);
+      co_return;
+    }
+  }
   co_yield WaitWorldCompleteDialog(eventID);
 }
 
@@ -498,9 +523,19 @@ engine::Routine MapManager::ExecuteEvent() {
     if (question) co_yield question->WaitDone();
     if (question && question->IsYes() && actor) {
       const std::int32_t before = actor->TP;
+      // The payment and the passed ordeal are saved together, or neither.
+      UserDatas::SaveChange change("OrdealSkip");
+      change.Value("Ordeal", ordeal.EnumName());
+      change.Value("Price", skipPrice);
       actor->IncrementTP(-skipPrice);
       if (auto* written = dynamic_cast<UserDatas::OrdealStatus*>(ordeal.Status()))
         written->UpdateID(ordeal, ID::OrdealStateID::Achieved, false);
+      if (!change.Commit()) {
+        SE_Common::PlayInvalid();
+        co_yield DialogManager::Wait_Ok(NotSavedText, nullptr, true);
+        GoNext(eState::Idle);
+        co_return;
+      }
       co_yield DialogManager::Wait_Ok(SkippedMessage(before, actor->TP), nullptr, true);
       co_yield engine::WaitForSeconds{1.0f};
       co_yield PlayAfterOrdealDialog();

@@ -55,6 +55,8 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
   static constexpr const char* DifficultyRewardText = "新しい難易度が解き放たれた！";
   static constexpr const char* ActorRewardText = "新しい仲間が加わった！";
   static constexpr const char* ItemsRewardText = "アイテムを見つけた！";
+  // A change the disk refused: nothing of it was kept.
+  static constexpr const char* NotSavedText = "記録できませんでした。\nもう一度お試しください。";
   static constexpr const char* ItemRewardSuffix = "を見つけた！";
 
   engine::Ptr<engine::RectTransform> ContaintsGroup;
@@ -77,6 +79,8 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
 
   void OnStepTouch(std::int32_t step);
   void OnStep(std::int32_t step, bool isAutoTransition);
+  // A move the disk refused: back on the step it started from, told so.
+  void MoveNotSaved(std::int32_t from);
   void SetCompeteStep(std::int32_t step, ID::EventID eventID);
   static bool IsOrdealRewardStacked(ID::StepStateID state, ID::OrdealID ordeal);
   void UpdateMapCompleteState();

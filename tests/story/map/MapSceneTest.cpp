@@ -32,7 +32,7 @@
 #include "save/progress/MapStatusFiles.h"
 #include "save/progress/OrdealStatus.h"
 #include "save/progress/OrdealStatusFiles.h"
-#include "save/progress/PendingMapMove.h"
+#include "save/files/SaveChange.h"
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/characters/select/ActorSelectDialog.h"
@@ -235,7 +235,7 @@ TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothin
   std::vector<std::string> order;
   for (const Stop& stop : stops) order.push_back(stop.before);
   ASSERT_GE(order.size(), 3u);
-  EXPECT_EQ(order.front(), UserDatas::PendingMapMove::GetName("")) << "the record lands before the arrival and the payment";
+  EXPECT_EQ(order.front(), UserDatas::SaveChange::JournalPath()) << "the journal lands before the arrival and the payment";
   EXPECT_NE(std::find(order.begin(), order.end(), "Localfiles/ActorData.twp"), order.end());
 
   for (const Stop& stop : stops) {
@@ -247,7 +247,7 @@ TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothin
     Restart();
     const bool arrived = !Saved(ID::MapID::Main_00, 2).IsNoArrival();
     EXPECT_EQ(TP(), arrived ? 70 : 100);
-    EXPECT_FALSE(data->Exists(UserDatas::PendingMapMove::GetName("")));
+    EXPECT_FALSE(data->Exists(UserDatas::SaveChange::JournalPath()));
     ASSERT_TRUE(OpenMap(ID::MapID::Main_00));
     ASSERT_TRUE(StepUntil([] { return MapManager::Ins()->IsIdle(); }, 300));
     EXPECT_EQ(MapManager::Ins()->StepID, arrived ? 2 : 1);
