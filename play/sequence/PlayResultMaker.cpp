@@ -3,10 +3,10 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
-#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "flow/dialog/DialogManager.h"
 #include "flow/scene/SceneResources.h"
 #include "flow/scene/SceneResultInfo.h"
 #include "masterdata/ids/OrdealID.h"
@@ -19,6 +19,7 @@
 #include "save/actor/ActorPair.h"
 #include "save/actor/ActorPairFiles.h"
 #include "save/actor/ActorStatus.h"
+#include "save/files/SaveChange.h"
 #include "save/progress/OrdealStatusFiles.h"
 #include "save/result/ResultFiles.h"
 #include "save/result/ScoreResult.h"
@@ -28,29 +29,6 @@
 namespace {
 
 using UserDatas::ScoreResult;
-
-// Runs a write of a change already made in memory. A failure is logged and
-// the same write runs once more (writing the same record again applies
-// nothing twice); a second failure is logged and the change waits in memory
-// for the record's next write. Never throws.
-void Write(const std::string& what, const std::function<void()>& write, const std::function<void()>& again) {
-  const std::string kept = "; it stays in memory until the record is written next.";
-  try {
-    write();
-    return;
-  } catch (const std::exception& e) {
-    engine::Log::Error("Play result: " + what + " was not written (" + e.what() + ")" +
-                       (again ? std::string("; writing it again.") : kept));
-  }
-  if (!again) return;
-  try {
-    again();
-  } catch (const std::exception& e) {
-    engine::Log::Error("Play result: " + what + " was not written again (" + e.what() + ")" + kept);
-  }
-}
-
-void Write(const std::string& what, const std::function<void()>& write) { Write(what, write, write); }
 
 // The best result saved for the key, or none. Every displayed chart has a
 // record in memory from the start-up load; it counts only once a play has
@@ -110,14 +88,13 @@ std::shared_ptr<ScoreResult> PlayResultMaker::MakeResult(ID::SongID song, ID::Di
   current->IsQuit = false;
   SceneResources* resources = SceneResources::Ins();
   const ID::OrdealID ordeal = resources->OrdealID;
-  const std::string chart = song.EnumName() + "/" + difficulty.EnumName();
+  // Every record of the play is saved together, or none of them.
+  UserDatas::SaveChange change("PlayResult");
 
   // The best result; an equal score keeps the old record.
   const UserDatas::ResultKey resultKey(song, difficulty);
   std::shared_ptr<ScoreResult> best = SavedBest(resultKey);
-  if (!best || best->Score < current->Score) {
-    Write("the best result of " + chart, [&] { UserDatas::ResultFiles::Ins().Save(resultKey, current); });
-  }
+  if (!best || best->Score < current->Score) UserDatas::ResultFiles::Ins().Save(resultKey, current);
 
   auto info = std::make_shared<ResultScene::SceneResultInfo>();
   info->Gauge = gauge;
@@ -126,7 +103,7 @@ std::shared_ptr<ScoreResult> PlayResultMaker::MakeResult(ID::SongID song, ID::Di
   const UserDatas::SongStatisticsKey statisticsKey(song, difficulty);
   UserDatas::SongStatisticsFiles& statistics = UserDatas::SongStatisticsFiles::Ins();
   ++statistics.Load(statisticsKey, true)->PlayCompleteCount;
-  Write("the statistics of " + chart, [&] { statistics.Save(statisticsKey); });
+  statistics.Save(statisticsKey);
 
   UserDatas::ActorData* actor = UserData::Actor();
   if (!actor) engine::Log::Error("Play result: no player record; experience, pair and points are not given.");
@@ -137,21 +114,18 @@ std::shared_ptr<ScoreResult> PlayResultMaker::MakeResult(ID::SongID song, ID::Di
     info->PartnerExp = exp;
     info->IsLevelUp = levelUps > 0;
 
-    const UserDatas::ActorPairKey pairKey(actor->MainID, actor->PartnerID);
     std::shared_ptr<UserDatas::ActorPair> pair = actor->MainPartnerPair();
     ++pair->PlayCompleteCount;
     pair->Affection += PairAffection;
-    Write("the pair record " + pairKey.Key(), [&] { UserDatas::ActorPairFiles::Ins().Save(pairKey); });
+    UserDatas::ActorPairFiles::Ins().Save(UserDatas::ActorPairKey(actor->MainID, actor->PartnerID));
   }
 
   if (ordeal.IsValid()) {
-    const UserDatas::OrdealStatusKey ordealKey(ordeal);
-    std::shared_ptr<UserDatas::OrdealStatus> status = UserDatas::OrdealStatusFiles::Ins().Load(ordealKey, true);
-    const ID::OrdealStateID state = gauge->IsComplete() ? ID::OrdealStateID::Achieved : ID::OrdealStateID::Occurring;
-    // The update counts the challenge and writes; only its write is tried again.
-    Write(
-        "the status of ordeal " + ordeal.EnumName(), [&] { status->UpdateID(ordeal, state, true); },
-        [&] { UserDatas::OrdealStatusFiles::Ins().Save(ordealKey); });
+    std::shared_ptr<UserDatas::OrdealStatus> status =
+        UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(ordeal), true);
+    // Once achieved an ordeal stays so; every attempt still counts.
+    const bool achieved = gauge->IsComplete() || status->StatusID == ID::OrdealStateID::Achieved;
+    status->UpdateID(ordeal, achieved ? ID::OrdealStateID::Achieved : ID::OrdealStateID::Occurring, true);
   }
 
   std::vector<ID::TpBonusID> bonuses = ID::TpBonusID::MakeEarnedList(
@@ -160,13 +134,12 @@ std::shared_ptr<ScoreResult> PlayResultMaker::MakeResult(ID::SongID song, ID::Di
   info->TPBonuses = bonuses;
 
   if (actor) {
-    // The balance changes in memory before its write, and the write already
-    // tries twice: the points are never credited again here.
-    Write("the point balance", [&] { actor->IncrementTP(info->GetTotalTP()); }, nullptr);
-    Write("the main character's status", [&] { actor->MainStatus()->Save(); });
-    Write("the partner's status", [&] { actor->PartnerStatus()->Save(); });
+    actor->IncrementTP(info->GetTotalTP());
+    actor->MainStatus()->Save();
+    actor->PartnerStatus()->Save();
   }
 
+  if (!change.Commit() && DialogManager::IsExist()) DialogManager::Add_Ok(NotSavedText);
   resources->SceneResultInfo = info;
   return current;
 }

@@ -7,11 +7,9 @@
 // attempt, credits the point bonuses and leaves the hand-over record in
 // SceneResources for the result scene.
 //
-// Each change is made once, in memory, and then written by itself. A write
-// that fails is logged and written once more; when that fails too the
-// change stays in memory (the record's next write takes it along) and the
-// remaining steps still run, so nothing is applied twice and the result
-// scene still gets its record.
+// The records of one play are saved together (UserDatas::SaveChange): all of
+// them or, when the disk refuses the change, none, in memory too; the
+// player is then told, and the result scene still gets its record.
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +34,8 @@ class PlayResultMaker {
   static constexpr float DeathExp = 0;
   // Affection a pair gains from a finished play.
   static constexpr std::int32_t PairAffection = 10;
+  // Told when the play's records could not be saved.
+  static constexpr const char* NotSavedText = "プレイの記録を保存できませんでした。";
 
   // Failed unless the gauge is complete; then Perfect, FullCombo or Complete
   // by the counts.

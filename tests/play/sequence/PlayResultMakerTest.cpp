@@ -29,12 +29,14 @@
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorPairFiles.h"
 #include "save/actor/ActorStatusFiles.h"
+#include "save/files/SaveChange.h"
 #include "save/progress/OrdealStatusFiles.h"
 #include "save/result/ResultFiles.h"
 #include "save/result/SongStatisticsFiles.h"
 #include "save/userdata/UserData.h"
 #include "save/userdata/UserDataManager.h"
 #include "tests/catalogue/support/ScopedTable.h"
+#include "tests/save/support/KillMoments.h"
 #include "tests/save/support/PresetContent.h"
 #include "tests/save/support/UserDataTest.h"
 
@@ -289,8 +291,37 @@ TEST_F(ResultMaking, StatisticsPairAndOrdealCountEveryFinishedPlay) {
   EXPECT_EQ(pair->Affection, 30);
   EXPECT_EQ(pair->PlayCount, 0);
   ordeal = UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), false);
-  EXPECT_EQ(ordeal->StatusID, ID::OrdealStateID::Occurring) << "the last attempt's state";
+  EXPECT_EQ(ordeal->StatusID, ID::OrdealStateID::Achieved) << "a failed attempt does not take it back";
   EXPECT_EQ(ordeal->ChallengesCount, 2) << "the play outside the ordeal is no attempt";
+}
+
+// Two attempts at an ordeal, each cleared or failed: once achieved it stays
+// so on file, and both attempts count.
+TEST_F(ResultMaking, AnAchievedOrdealStaysAchievedAndEveryAttemptCounts) {
+  struct Case {
+    bool first, second;
+    ID::OrdealStateID state;
+  };
+  const Case cases[] = {
+      {false, false, ID::OrdealStateID::Occurring},
+      {false, true, ID::OrdealStateID::Achieved},
+      {true, false, ID::OrdealStateID::Achieved},
+      {true, true, ID::OrdealStateID::Achieved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first ? "cleared" : "failed") + ", then " + (c.second ? "cleared" : "failed"));
+    tw::test::PutFolder(folder.Path(), {});
+    LoadUserData();
+    SceneResources::Ins()->OrdealID = kOrdeal;
+    Play(DifficultID::Hard, {0, 90, 0, 10}, {c.first ? 3 : 1});
+    Play(DifficultID::Hard, {0, 90, 0, 10}, {c.second ? 3 : 1});
+    SceneResources::Ins()->OrdealID = ID::OrdealID::Invalid;
+    LoadUserData();
+    auto ordeal = UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), false);
+    ASSERT_NE(ordeal, nullptr);
+    EXPECT_EQ(ordeal->StatusID, c.state);
+    EXPECT_EQ(ordeal->ChallengesCount, 2);
+  }
 }
 
 // The bonuses a play earns, and the balance that grows by the play's total:
@@ -378,13 +409,14 @@ TEST_F(ResultMaking, ASecondStartReadsTheSavedResultForTheBestAndTheRating) {
   EXPECT_FLOAT_EQ(RatingManager::Rating, expected);
 }
 
-// Every write of a play's result, made to fail for good: the play still
-// hands its record over, every other record is written, each change is
-// made once in memory; once the disk is back, the next play writes them
-// and nothing was counted twice.
-TEST_F(ResultMaking, AWriteThatFailsLeavesItsChangeOnceInMemoryAndTheRestGoesOn) {
+// Each write of a play's result, made to fail for good: the play still
+// hands its record over; once the disk is back, the next start finishes
+// it from its journal (or it was never saved, and then nothing of it is
+// kept), and nothing is counted twice.
+TEST_F(ResultMaking, AWriteThatFailsLeavesThePlayOnceOrNotAtAll) {
   SceneResources::Ins()->OrdealID = kOrdeal;
   const std::string failingFiles[] = {
+      UserDatas::SaveChange::JournalPath(),
       UserDatas::ResultKey(kResultSong, DifficultID::Hard).FilePath(),
       UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard).FilePath(),
       UserDatas::ActorPairKey(ID::ActorID::Marbelle, ID::ActorID::Pelwyn).FilePath(),
@@ -394,7 +426,6 @@ TEST_F(ResultMaking, AWriteThatFailsLeavesItsChangeOnceInMemoryAndTheRestGoesOn)
   };
   // Three bars, the ordeal's amount and its share of the bars.
   const std::int32_t kPerPlay = 3 + 2048 + 6;
-  const std::int32_t tp = UserData::Actor()->TP;
   std::string failing;
   auto recording = engine::FileSystem::SetBeforeRenameHook(nullptr);
   engine::FileSystem::SetBeforeRenameHook([&](const fs::path& temporary, const fs::path& target) {
@@ -404,44 +435,81 @@ TEST_F(ResultMaking, AWriteThatFailsLeavesItsChangeOnceInMemoryAndTheRestGoesOn)
 
   int plays = 0;
   for (const std::string& file : failingFiles) {
-    failing = file;
-    TakeWritten();
-    log->Clear();
-    auto ordeal = UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), true);
-    const int challenges = ordeal->ChallengesCount;
+    SCOPED_TRACE(file + " failing");
+    const int challenges =
+        UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), true)->ChallengesCount;
     const std::int32_t balance = UserData::Actor()->TP;
+    const std::int32_t best = Best(DifficultID::Hard)->Score;
+    failing = file;
+    log->Clear();
     // Each play scores higher, so each is a new best.
     auto info = Play(DifficultID::Hard, {0, 50 + plays, 0, 50 - plays}, {3});
-    ++plays;
-    ASSERT_NE(info, nullptr) << file;
-    EXPECT_EQ(UserData::Actor()->TP, balance + kPerPlay) << file << ": credited once";
-    EXPECT_EQ(ordeal->ChallengesCount, challenges + 1) << file << ": counted once";
-    EXPECT_EQ(Best(DifficultID::Hard), info->LastResult) << file;
-    EXPECT_GE(log->Count(engine::LogLevel::Error), 1) << file;
-    const std::vector<std::string> written = TakeWritten();
-    for (const std::string& other : failingFiles) {
-      const bool wasWritten = std::find(written.begin(), written.end(), other) != written.end();
-      EXPECT_EQ(wasWritten, other != file) << file << " failing; " << other;
-    }
+    ASSERT_NE(info, nullptr);
+    EXPECT_GE(log->Count(engine::LogLevel::Error), 1);
+    const bool saved = file != UserDatas::SaveChange::JournalPath();
+    failing.clear();
+    LoadUserData();
+    if (saved) ++plays;
+    EXPECT_EQ(UserData::Actor()->TP, balance + (saved ? kPerPlay : 0)) << "credited once or not at all";
+    EXPECT_EQ(UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), false)->ChallengesCount,
+              challenges + (saved ? 1 : 0));
+    EXPECT_EQ(Best(DifficultID::Hard)->Score, saved ? info->LastResult->Score : best);
   }
-
-  failing.clear();
-  auto last = Play(DifficultID::Hard, {0, 90, 0, 10}, {3});
-  ++plays;
   engine::FileSystem::SetBeforeRenameHook(recording);
-  LoadUserData();
-  EXPECT_EQ(UserData::Actor()->TP, tp + kPerPlay * plays);
-  EXPECT_EQ(Best(DifficultID::Hard)->Score, last->LastResult->Score);
   auto stats =
       UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard), false);
   EXPECT_EQ(stats->PlayCompleteCount, plays);
   auto pair = UserDatas::ActorPairFiles::Ins().Load(ID::ActorID::Marbelle, ID::ActorID::Pelwyn, false);
   EXPECT_EQ(pair->PlayCompleteCount, plays);
   EXPECT_EQ(pair->Affection, 10 * plays);
-  EXPECT_EQ(UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), false)->ChallengesCount,
-            plays);
   for (ID::ActorID actor : {ID::ActorID::Marbelle, ID::ActorID::Pelwyn})
     EXPECT_EQ(Status(actor)->TotalExp, 70.0f * static_cast<float>(plays)) << actor.EnumName();
+}
+
+// What a play with an ordeal changes, from the live records.
+tw::test::Values PlayRecords() {
+  UserDatas::ActorData* actor = UserData::Actor();
+  auto ordeal = UserDatas::OrdealStatusFiles::Ins().Load(UserDatas::OrdealStatusKey(kOrdeal), true);
+  auto best = UserDatas::ResultFiles::Ins().Load(UserDatas::ResultKey(kResultSong, DifficultID::Hard), true);
+  auto stats =
+      UserDatas::SongStatisticsFiles::Ins().Load(UserDatas::SongStatisticsKey(kResultSong, DifficultID::Hard), true);
+  auto pair = actor->MainPartnerPair();
+  return {{"TP", actor->TP},
+          {"best", best->Score},
+          {"plays", stats->PlayCompleteCount},
+          {"pair plays", pair->PlayCompleteCount},
+          {"affection", pair->Affection},
+          {"ordeal attempts", ordeal->ChallengesCount},
+          {"ordeal state", ordeal->StatusID.IntValue()},
+          {"main exp", actor->MainStatus()->TotalExp},
+          {"partner exp", actor->PartnerStatus()->TotalExp}};
+}
+
+// The game killed at every moment of a play's writes, and started again on
+// the files: the play's TP, experience, best, counts and ordeal are all
+// there or none of them.
+TEST_F(ResultMaking, AKillDuringTheWritesLeavesThePlayAllThereOrNotAtAll) {
+  SceneResources::Ins()->OrdealID = kOrdeal;
+  Play(DifficultID::Hard, {0, 40, 0, 60}, {1});  // a first play, so that each record has an old content
+  tw::test::ExpectKillsLeaveAllOrNothing(
+      folder.Path(), {[&] { Play(DifficultID::Hard, {0, 90, 0, 10}, {3}); }, [&] { LoadUserData(); }, PlayRecords});
+}
+
+// The disk full from each write of a play's result on: the play still
+// hands its record over; its records are all saved or all as before, in
+// memory as on file, and a play the disk refused says so.
+TEST_F(ResultMaking, AFullDiskLeavesThePlayAllThereOrNotAtAll) {
+  SceneResources::Ins()->OrdealID = kOrdeal;
+  Play(DifficultID::Hard, {0, 40, 0, 60}, {1});
+  tw::test::ExpectFullDiskLeavesAllOrNothing(
+      folder.Path(),
+      {[&] {
+         log->Clear();
+         auto info = Play(DifficultID::Hard, {0, 90, 0, 10}, {3});
+         EXPECT_NE(info, nullptr);
+       },
+       [&] { LoadUserData(); }, PlayRecords},
+      [&](bool saved) { EXPECT_EQ(log->Contains("PlayResult is not saved"), !saved); });
 }
 
 }  // namespace
