@@ -345,22 +345,39 @@ TEST_F(ShopScene_, ALockedFirstTimeProductShowsTheSoldOutMark) {
 // The balance cannot be written: the player keeps the points, the product
 // is granted and marked once, and the shop says the purchase was not saved.
 TEST_F(ShopScene_, AFailedWriteOfThePointsLosesNoPointsAndGrantsOnce) {
-  UserData::Actor()->SetTP(800);
-  ASSERT_TRUE(FromHome());
-  AllowLog("ActorData.twp interrupted");
-  const auto previous = engine::FileSystem::SetBeforeRenameHook(
-      [](const std::filesystem::path&, const std::filesystem::path& target) {
-        if (target.filename() == "ActorData.twp") throw std::runtime_error("disk full");
-      });
-  Buy(TpProductID::DovaneVoice);
-  engine::FileSystem::SetBeforeRenameHook(previous);
-  ASSERT_FALSE(notices.empty());
-  EXPECT_EQ(notices.back(), "購入を記録できませんでした。\nもう一度お試しください。");
-  EXPECT_EQ(UserData::Actor()->TP, 800);
-  EXPECT_EQ(StoredTP(), 800);
-  EXPECT_EQ(Stored(TpProductID::DovaneVoice).StatusID, ID::ProductStateID::Purchased);
-  EXPECT_TRUE(StoredUnlocked(ID::MiscLockID::DovaneVoice));
-  EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, Sale::Soldout) << "not sold a second time";
+  // The disk refuses the purchase's journal, or only the points after it.
+  struct Case {
+    const char* failing;
+    bool saved;
+  };
+  for (const Case c : {Case{"SaveChange.twj", false}, Case{"ActorData.twp", true}}) {
+    SCOPED_TRACE(c.failing);
+    const std::int32_t price = TpProductID(TpProductID::DovaneVoice).RequireTP();
+    auto status = UserDatas::TpProductStatusFiles::Ins().Load(UserDatas::TpProductStatusKey(TpProductID::DovaneVoice), true);
+    status->StatusID = ID::ProductStateID::ForSale;
+    UserDatas::TpProductStatusFiles::Ins().Save(UserDatas::TpProductStatusKey(TpProductID::DovaneVoice));
+    UserData::Actor()->SetTP(800);
+    ASSERT_TRUE(FromHome());
+    AllowLog(std::string(c.failing) + " interrupted");
+    const std::string failing = c.failing;
+    const auto previous = engine::FileSystem::SetBeforeRenameHook(
+        [failing](const std::filesystem::path&, const std::filesystem::path& target) {
+          if (target.filename() == failing) throw std::runtime_error("disk full");
+        });
+    Buy(TpProductID::DovaneVoice);
+    engine::FileSystem::SetBeforeRenameHook(previous);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), c.saved ? "ドヴァーンの声 を購入しました。" : "購入を記録できませんでした。\nもう一度お試しください。");
+    EXPECT_EQ(UserData::Actor()->TP, c.saved ? 800 - price : 800);
+    EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, c.saved ? Sale::Soldout : Sale::Available)
+        << "sold once, or not at all";
+    // The next start finds the purchase whole, or nothing of it.
+    Restart();
+    EXPECT_EQ(StoredTP(), c.saved ? 800 - price : 800);
+    EXPECT_EQ(Stored(TpProductID::DovaneVoice).StatusID,
+              c.saved ? ID::ProductStateID::Purchased : ID::ProductStateID::ForSale);
+    EXPECT_EQ(StoredUnlocked(ID::MiscLockID::DovaneVoice), c.saved);
+  }
 }
 
 // A long phone screen (19.5:9): the list, the clerk and her window all show.

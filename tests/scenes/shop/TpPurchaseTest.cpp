@@ -25,6 +25,7 @@
 #include "save/progress/TpProductStatusFiles.h"
 #include "save/unlock/UnlockData.h"
 #include "save/userdata/UserData.h"
+#include "tests/save/support/KillMoments.h"
 #include "tests/scenes/support/MenuSceneTest.h"
 
 namespace {
@@ -156,6 +157,40 @@ TEST_F(TpPurchaseTest, AKillBetweenTheWritesNeverTakesPointsWithoutTheProduct) {
       }
     }
     EXPECT_TRUE(bought) << "once the writes go through, so does the purchase";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The game killed at every moment of a purchase's writes, or the disk full
+// from each of them on: points, product state, stock and goods all moved or
+// none, in memory as on file, for goods of each kind.
+TEST_F(TpPurchaseTest, AKillOrAFullDiskLeavesThePurchaseWholeOrUndone) {
+  for (const ProductCase& c : {ProductCase{TpProductID::ExpItem, true}, ProductCase{TpProductID::ExpItem_3, true},
+                               ProductCase{TpProductID::DovaneVoice, false}}) {
+    SCOPED_TRACE(c.product.EnumName());
+    Prepare(c.product, 1000);
+    const TpProductID product = c.product;
+    const tw::test::ActionUnderTest purchase{
+        [product] { TpPurchase::Commit(product); },
+        [&] {
+          log->Clear();
+          LoadUserData();
+        },
+        [product] {
+          const Files f = Live(product);
+          return tw::test::Values{{"TP", f.TP},
+                                  {"items", f.Items},
+                                  {"unlocked", f.Unlocked},
+                                  {"status", f.Status.IntValue()},
+                                  {"stock", f.Stock}};
+        }};
+    tw::test::ExpectKillsLeaveAllOrNothing(data.Path(), purchase);
+    Prepare(c.product, 1000);
+    tw::test::ExpectFullDiskLeavesAllOrNothing(data.Path(), purchase);
+    log->Clear();
   }
 }
 
