@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "catalogue/characters/ExpTable.h"
@@ -13,6 +12,7 @@
 #include "masterdata/ids/ItemID.h"
 #include "save/actor/ActorStatus.h"
 #include "save/actor/ActorStatusFiles.h"
+#include "save/files/SaveChange.h"
 #include "save/progress/ItemStatus.h"
 #include "save/progress/ItemStatusFiles.h"
 
@@ -25,18 +25,6 @@ const ID::ItemID kItem = ID::ItemID::Exp_01;
 std::shared_ptr<UserDatas::ItemStatus> ItemStatus() {
   return UserDatas::ItemStatusFiles::Ins().Load(UserDatas::ItemStatusKey(kItem), true);
 }
-
-struct Growth {
-  std::int32_t Level;
-  float Exp;
-  float TotalExp;
-  static Growth Of(const UserDatas::ActorStatus& s) { return {s.Level, s.Exp, s.TotalExp}; }
-  void To(UserDatas::ActorStatus& s) const {
-    s.Level = Level;
-    s.Exp = Exp;
-    s.TotalExp = TotalExp;
-  }
-};
 
 std::string Percentage(float ratio) { return NetFormat::Composite("{0}%", {static_cast<int>(ratio * 100.0f)}); }
 
@@ -73,31 +61,13 @@ ExpItemUse::Result ExpItemUse::Spend(ID::ActorID actor, std::int32_t count) {
   const std::int32_t n = std::min(count, item->Count);
   if (n <= 0 || amount <= 0 || status->IsLevelLimit()) return result;
 
-  const Growth before = Growth::Of(*status);
+  // The items and the experience are saved together, or neither.
+  UserDatas::SaveChange change("ExpItems");
+  item->IncrementCount(kItem, -n);
   status->AddExp(static_cast<float>(amount) * static_cast<float>(n));
-  const Growth after = Growth::Of(*status);
-  try {
-    status->Save();
-  } catch (const std::exception& e) {
-    before.To(*status);
-    engine::Log::Error(std::string("Experience not written; no item was used: ") + e.what());
-    return result;
-  }
-
-  const std::int32_t owned = item->Count;
-  try {
-    item->IncrementCount(kItem, -n);
-  } catch (const std::exception& e) {
-    item->Count = owned;
-    engine::Log::Error(std::string("Item count not written; the experience is taken back: ") + e.what());
-    before.To(*status);
-    try {
-      status->Save();
-    } catch (const std::exception& again) {
-      // The file holds the new experience: so does the record.
-      after.To(*status);
-      engine::Log::Error(std::string("Experience not taken back: ") + again.what());
-    }
+  status->Save();
+  if (!change.Commit()) {
+    result.NotSaved = true;
     return result;
   }
   result.Spent = true;

@@ -2,12 +2,9 @@
 // Spending experience items (ItemID Exp_01) on a character: how many may be
 // used, and the use itself.
 //
-// The item count and the character's experience are two files. The
-// experience is written first: should the game stop between the two
-// writes, the player keeps the items and has the experience, never the
-// other way round. A write that fails is undone in memory; when the item
-// write fails after the experience was written, the experience is written
-// back as it was (if that fails too, the experience stays granted).
+// The item count and the character's experience are two files, saved
+// together (UserDatas::SaveChange): when the disk refuses the change both
+// stay as their files are, in memory too.
 #include <cstdint>
 #include <string>
 
@@ -25,6 +22,9 @@ class ExpItemUse {
 
   struct Result {
     bool Spent = false;
+    bool NotSaved = false;  // the disk refused the change
+    // Told when the disk refused the change.
+    static constexpr const char* NotSavedText = "記録できませんでした。\nもう一度お試しください。";
     std::int32_t BeforeLevel = 0;
     std::int32_t AfterLevel = 0;
   };
@@ -46,7 +46,8 @@ class ExpItemUse {
   static std::int32_t MaxUses(const UserDatas::ActorStatus& status, std::int32_t owned, std::int32_t amount);
   // Spends count items on the character (never more than owned) and adds
   // their experience; both records are written. Nothing changes for a count
-  // of 0, a character at the level cap or a failed write (logged).
+  // of 0, a character at the level cap or a change the disk refused (logged;
+  // Spent false).
   static Result Spend(ID::ActorID actor, std::int32_t count);
 };
 

@@ -124,6 +124,7 @@ void ItemInfoObject::Apply(UseExpItemDialog* /*dialog*/, int count) {
   const ID::ActorID actor = page->SelectedActorID();
   const ExpItemUse::Result result = ExpItemUse::Spend(actor, count);
   UpdateStatus();
+  if (result.NotSaved && DialogManager::IsExist()) DialogManager::Add_Ok(ExpItemUse::Result::NotSavedText);
   if (result.Spent && result.AfterLevel > result.BeforeLevel && DialogManager::IsExist()) {
     auto* levelUp = dynamic_cast<LevelUp::LevelUpDialog*>(
         DialogManager::Ins()->CreateDialog(ID::CommonDialogID(ID::CommonDialogID::LevelUp).IntValue(), -1));

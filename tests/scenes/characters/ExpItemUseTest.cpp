@@ -17,6 +17,7 @@
 #include "save/actor/ActorStatusFiles.h"
 #include "save/progress/ItemStatus.h"
 #include "save/progress/ItemStatusFiles.h"
+#include "tests/save/support/KillMoments.h"
 #include "tests/scenes/support/MenuSceneTest.h"
 
 namespace {
@@ -117,27 +118,65 @@ TEST_F(ExpItemUseTest, AUseSpendsTheItemsOnceAndWritesBothRecords) {
 }
 
 TEST_F(ExpItemUseTest, AFailedWriteOfEitherRecordLosesNothing) {
-  for (const char* folder : {"Actor", "Item"}) {
-    SCOPED_TRACE(folder);
-    Own(4);
-    Status()->Save();
-    FailWritesUnder(folder);
+  // The journal refused: nothing is spent. A record refused after it: the
+  // use holds and the next start finishes it.
+  struct Case {
+    const char* failing;
+    bool spent;
+  };
+  int items = 4;
+  float exp = 0.0f;
+  for (const Case c : {Case{"/Localfiles/SaveChange.twj", false}, Case{"/Localfiles/Actor/", true},
+                       Case{"/Localfiles/Item/", true}}) {
+    SCOPED_TRACE(c.failing);
+    Own(items);
+    const std::string failing = c.failing;
+    previousHook = engine::FileSystem::SetBeforeRenameHook(
+        [failing](const std::filesystem::path&, const std::filesystem::path& target) {
+          if (target.string().find(failing) != std::string::npos) throw std::runtime_error("disk full");
+        });
     const ExpItemUse::Result r = ExpItemUse::Spend(kExpActor, 2);
-    EXPECT_FALSE(r.Spent);
-    EXPECT_EQ(Items()->Count, 4) << "in memory";
-    EXPECT_FLOAT_EQ(Status()->TotalExp, 0.0f);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "not written"));
+    EXPECT_EQ(r.Spent, c.spent);
+    EXPECT_EQ(r.NotSaved, !c.spent);
+    if (c.spent) {
+      items -= 2;
+      exp += 200.0f;
+    }
+    EXPECT_EQ(Items()->Count, items) << "in memory";
+    EXPECT_FLOAT_EQ(Status()->TotalExp, exp);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ExpItems is"));
     log->Clear();
     ReloadFromFiles();
-    EXPECT_EQ(Items()->Count, 4) << "in the file";
-    EXPECT_FLOAT_EQ(Status()->TotalExp, 0.0f);
-    EXPECT_EQ(Status()->Level, 0);
+    EXPECT_EQ(Items()->Count, items) << "in the file";
+    EXPECT_FLOAT_EQ(Status()->TotalExp, exp);
   }
-  // And once the disk takes writes again, the same use goes through once.
-  EXPECT_TRUE(ExpItemUse::Spend(kExpActor, 2).Spent);
-  ReloadFromFiles();
-  EXPECT_EQ(Items()->Count, 2);
-  EXPECT_FLOAT_EQ(Status()->TotalExp, 200.0f);
+}
+
+// What a use of items changes, from the live records.
+tw::test::Values UseRecords() {
+  auto status = UserDatas::ActorStatusFiles::Ins().Load(UserDatas::ActorStatusKey(kExpActor), true);
+  return {{"items", UserDatas::ItemStatusFiles::Ins().Load(UserDatas::ItemStatusKey(kItem), true)->Count},
+          {"level", status->Level},
+          {"exp", status->Exp},
+          {"total exp", status->TotalExp}};
+}
+
+// The game killed at every moment of a use's writes, or the disk full from
+// each of them on: the items and the experience are both spent and given,
+// or neither, in memory as on file.
+TEST_F(ExpItemUseTest, AKillOrAFullDiskLeavesTheUseWholeOrUndone) {
+  Own(5);
+  Status()->Save();
+  const tw::test::ActionUnderTest use{[] { ExpItemUse::Spend(kExpActor, 3); },
+                                      [&] {
+                                        log->Clear();
+                                        LoadUserData();
+                                      },
+                                      UseRecords};
+  tw::test::ExpectKillsLeaveAllOrNothing(data.Path(), use);
+  Own(5);
+  tw::test::ExpectFullDiskLeavesAllOrNothing(data.Path(), use);
+  log->Clear();
 }
 
 }  // namespace
