@@ -442,10 +442,18 @@ engine::Routine MapManager::WaitRewardDialog(ID::EventID eventID) {
   }
 }
 
+bool MapManager::RewardOwed(ID::EventID eventID) {
+  const ID::RewardID reward = eventID.RewardID();
+  const UserDatas::IRewardStatus* status = reward.IsValid() ? reward.Status() : nullptr;
+  return status && status->GetStatusID() == ID::RewardStateID::NoAchived;
+}
+
 engine::Routine MapManager::PlayAfterOrdealDialog() {
   const ID::EventID eventID = CurrentEventID;
   co_yield WaitConversationDialog(MapResExtensions::GetInfo(eventID.AfterConvID()));
   if (eventID.RewardID().IsValid()) co_yield WaitRewardDialog(eventID);
+  // A reward the disk refused is still owed: the after part runs again next time.
+  if (RewardOwed(eventID)) co_return;
   {
     UserDatas::SaveChange change("MapEvent");
     if (auto* status = dynamic_cast<UserDatas::EventStatus*>(eventID.Status()))
@@ -487,6 +495,10 @@ engine::Routine MapManager::ExecuteEvent() {
     if (eventID.RewardID().IsValid()) {
       EventState = eEventState::RewardDialog;
       co_yield WaitRewardDialog(eventID);
+      if (RewardOwed(eventID)) {
+        GoNext(eState::Idle);
+        co_return;
+      }
     }
     co_yield WaitWorldCompleteDialog(eventID);
     SetCompeteStep(StepID, eventID);

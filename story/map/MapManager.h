@@ -81,6 +81,8 @@ class MapManager : public SingletonStateInScene<MapManager, MapManagerStates::eS
   void OnStep(std::int32_t step, bool isAutoTransition);
   // A move the disk refused: back on the step it started from, told so.
   void MoveNotSaved(std::int32_t from);
+  // The event's reward is not given yet (the disk refused it).
+  static bool RewardOwed(ID::EventID eventID);
   void SetCompeteStep(std::int32_t step, ID::EventID eventID);
   static bool IsOrdealRewardStacked(ID::StepStateID state, ID::OrdealID ordeal);
   void UpdateMapCompleteState();

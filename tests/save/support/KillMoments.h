@@ -124,19 +124,51 @@ class DiskFull {
 };
 
 // What an action changes, by name, as a test reads it from the live records.
+// An action made of several changes names each value "change:value"; each
+// change is then all old or all new by itself.
 using Values = std::map<std::string, double>;
 
-// An action, a start of the game on the files, and what the records hold.
+// An action, a start of the game on the files, and what the records hold;
+// prepare (when given) runs after each start, before the action.
 struct ActionUnderTest {
   std::function<void()> act;
   std::function<void()> restart;
   std::function<Values()> read;
+  std::function<void()> prepare = nullptr;
 };
 
+// The values of one change ("" for names without a change).
+inline Values ChangeOf(const Values& all, const std::string& change) {
+  Values part;
+  for (const auto& [name, value] : all) {
+    const std::size_t colon = name.find(':');
+    if ((colon == std::string::npos ? std::string() : name.substr(0, colon)) == change) part[name] = value;
+  }
+  return part;
+}
+
+// Each change of now is as in before or as in after.
+inline void ExpectEachChangeOldOrNew(const Values& now, const Values& before, const Values& after) {
+  std::vector<std::string> changes;
+  for (const auto& [name, value] : now) {
+    const std::size_t colon = name.find(':');
+    const std::string change = colon == std::string::npos ? std::string() : name.substr(0, colon);
+    if (changes.empty() || changes.back() != change) changes.push_back(change);
+  }
+  for (const std::string& change : changes) {
+    const Values n = ChangeOf(now, change), b = ChangeOf(before, change), a = ChangeOf(after, change);
+    EXPECT_TRUE(n == b || n == a) << (change.empty() ? "" : change + ": ") << ::testing::PrintToString(n)
+                                  << "\nold " << ::testing::PrintToString(b) << "\nnew "
+                                  << ::testing::PrintToString(a);
+  }
+}
+
 // The action's records after a restart on the files of every kill moment
-// are all old or all new; the new ones are reached. Leaves the folder as the
-// action left it.
+// are all old or all new; the new ones are reached. Leaves the folder as it
+// was before.
 inline void ExpectKillsLeaveAllOrNothing(const std::filesystem::path& root, const ActionUnderTest& a) {
+  const FolderFiles start = ReadFolder(root);
+  if (a.prepare) a.prepare();
   const Values before = a.read();
   std::vector<KillMoments::Moment> moments;
   {
@@ -151,12 +183,9 @@ inline void ExpectKillsLeaveAllOrNothing(const std::filesystem::path& root, cons
     SCOPED_TRACE("killed " + moment.what);
     PutFolder(root, moment.files);
     a.restart();
-    const Values now = a.read();
-    EXPECT_TRUE(now == before || now == after) << ::testing::PrintToString(now) << "\nold "
-                                               << ::testing::PrintToString(before) << "\nnew "
-                                               << ::testing::PrintToString(after);
+    ExpectEachChangeOldOrNew(a.read(), before, after);
   }
-  PutFolder(root, moments.back().files);
+  PutFolder(root, start);
   a.restart();
 }
 
@@ -166,6 +195,7 @@ inline void ExpectKillsLeaveAllOrNothing(const std::filesystem::path& root, cons
 inline void ExpectFullDiskLeavesAllOrNothing(const std::filesystem::path& root, const ActionUnderTest& a,
                                              const std::function<void(bool saved)>& told = nullptr) {
   const FolderFiles start = ReadFolder(root);
+  if (a.prepare) a.prepare();
   const Values before = a.read();
   a.act();
   const Values after = a.read();
@@ -173,6 +203,7 @@ inline void ExpectFullDiskLeavesAllOrNothing(const std::filesystem::path& root, 
     SCOPED_TRACE("the disk full from write " + std::to_string(from));
     PutFolder(root, start);
     a.restart();
+    if (a.prepare) a.prepare();
     Values live;
     int tried = 0;
     {
@@ -181,7 +212,7 @@ inline void ExpectFullDiskLeavesAllOrNothing(const std::filesystem::path& root, 
       live = a.read();
       tried = full.Tried();
     }
-    EXPECT_TRUE(live == before || live == after) << ::testing::PrintToString(live);
+    ExpectEachChangeOldOrNew(live, before, after);
     if (told) told(live == after);
     a.restart();
     EXPECT_EQ(a.read(), live) << "the next start reads what the game went on with";
