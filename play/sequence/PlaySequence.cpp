@@ -33,6 +33,7 @@
 #include "save/actor/ActorData.h"
 #include "save/actor/ActorPair.h"
 #include "save/actor/ActorPairFiles.h"
+#include "save/files/SaveChange.h"
 #include "save/actor/ActorStatus.h"
 #include "save/config/ConfigData.h"
 #include "save/online/AnalyticsUtil.h"
@@ -76,19 +77,25 @@ void StopSlideSounds() {
   if (SoundManager::IsExist() && SoundManager::Ins()->SlideSoundPlayer) SoundManager::Ins()->SlideSoundPlayer->Stop();
 }
 
-// The song's play count and the main pair's, each saved at once.
+// The song's play count and the main pair's, saved together.
 void CountPlayStart(ID::SongID song, ID::DifficultID difficulty) {
+  UserDatas::SaveChange change("PlayStart");
   const UserDatas::SongStatisticsKey key(song, difficulty);
   if (std::shared_ptr<UserDatas::SongStatistics> statistics = UserDatas::SongStatisticsFiles::Ins().Load(key, true)) {
     statistics->PlayCount += 1;
     UserDatas::SongStatisticsFiles::Ins().Save(key, statistics);
   }
   UserDatas::ActorData* actor = UserData::Actor();
-  if (!actor) return;
+  if (!actor) {
+    change.Commit();
+    return;
+  }
   if (std::shared_ptr<UserDatas::ActorPair> pair = actor->MainPartnerPair()) {
     pair->PlayCount += 1;
     UserDatas::ActorPairFiles::Ins().Save(UserDatas::ActorPairKey(actor->MainID, actor->PartnerID), pair);
   }
+  // A start the disk refused counts nothing (logged); the play goes on.
+  change.Commit();
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ std::string Action(const json& journal) {
   };
 
   if (action == "PlayResult") return delta >= 0 ? "" : "a play that takes points";
-  if (action == "ExpItems" || action == "MapEvent" || action == "MapReward") return delta == 0 ? "" : "points moved by a change without a price";
+  if (action == "ExpItems" || action == "MapEvent" || action == "MapReward" || action == "PlayStart") return delta == 0 ? "" : "points moved by a change without a price";
   if (action == "Purchase") {
     const ID::TpProductID product = ID::TpProductID::Parse(values.value("Product", std::string()));
     if (!product.IsValid()) return "a product the catalogue does not know";
