@@ -184,30 +184,34 @@ void TW_KEYED::Write(const TKey& key, const std::shared_ptr<TRecord>& record,
   }
   // Inside a change the write waits for its commit; the record goes back
   // to what its file held when the change is not saved.
-  auto after = std::make_shared<nlohmann::json>();
-  {
-    using engine::WriteJson;
-    WriteJson(*after, *record);
+  if (SaveChange::IsOpen()) {
+    auto after = std::make_shared<nlohmann::json>();
+    {
+      using engine::WriteJson;
+      WriteJson(*after, *record);
+    }
+    SaveChange::Write kept{path, key.EntryKey(), after, [this, key, record, replaced](const nlohmann::json* before) {
+                             // As a start reads it: the stored record, else a new one.
+                             std::shared_ptr<TRecord> old = before ? std::make_shared<TRecord>() : Create(key);
+                             if (before) {
+                               engine::SerializeContext ctx;
+                               ctx.source = key.FilePath() + ":" + key.EntryKey();
+                               using engine::ReadJson;
+                               ReadJson(*before, *old, ctx);
+                               old->CheckIntegrity(key);
+                             }
+                             // A record given to Save stays the caller's: the cached one it replaced comes back.
+                             if (replaced && replaced != record) {
+                               *replaced = *old;
+                               Cache[key.Key()] = replaced;
+                               return;
+                             }
+                             auto it = Cache.find(key.Key());
+                             if (it != Cache.end() && it->second == record) *record = *old;
+                           }};
+    SaveChange::Keep(std::move(kept));
+    return;
   }
-  SaveChange::Write kept{path, key.EntryKey(), after, [this, key, record, replaced](const nlohmann::json* before) {
-                           std::shared_ptr<TRecord> old = Create(key);
-                           if (before) {
-                             engine::SerializeContext ctx;
-                             ctx.source = key.FilePath() + ":" + key.EntryKey();
-                             using engine::ReadJson;
-                             ReadJson(*before, *old, ctx);
-                             old->CheckIntegrity(key);
-                           }
-                           // A record given to Save stays the caller's: the cached one it replaced comes back.
-                           if (replaced && replaced != record) {
-                             *replaced = *old;
-                             Cache[key.Key()] = replaced;
-                             return;
-                           }
-                           auto it = Cache.find(key.Key());
-                           if (it != Cache.end() && it->second == record) *record = *old;
-                         }};
-  if (SaveChange::Keep(std::move(kept))) return;
   SaveChange::BeforeWrite();
   SaveFileRecovery::KeepBrokenFile(path);
   engine::SaveFiles::Save(key.EntryKey(), *record, path);

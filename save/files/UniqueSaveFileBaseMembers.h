@@ -29,27 +29,30 @@ void UniqueSaveFileBase<TClass>::Save(const TClass* instance, std::string_view a
   }
   // Inside a change the write waits for its commit; the live record goes
   // back to what its file held when the change is not saved.
-  auto after = std::make_shared<nlohmann::json>();
-  {
-    using engine::WriteJson;
-    WriteJson(*after, *record);
+  if (SaveChange::IsOpen()) {
+    auto after = std::make_shared<nlohmann::json>();
+    {
+      using engine::WriteJson;
+      WriteJson(*after, *record);
+    }
+    SaveChange::Write kept{path, TypeName(), after, [path](const nlohmann::json* before) {
+                             TClass* live = Ins();
+                             if (!live) return;
+                             if (!before) {
+                               engine::Log::Error("SaveChange: " + path + " had no record to go back to");
+                               return;
+                             }
+                             auto old = std::make_shared<TClass>();
+                             engine::SerializeContext ctx;
+                             ctx.source = path;
+                             using engine::ReadJson;
+                             ReadJson(*before, *old, ctx);
+                             Initialize(*old);
+                             live->OnSaved.Invoke();
+                           }};
+    SaveChange::Keep(std::move(kept));
+    return;
   }
-  SaveChange::Write kept{path, TypeName(), after, [path](const nlohmann::json* before) {
-                           TClass* live = Ins();
-                           if (!live) return;
-                           if (!before) {
-                             engine::Log::Error("SaveChange: " + path + " had no record to go back to");
-                             return;
-                           }
-                           auto old = std::make_shared<TClass>();
-                           engine::SerializeContext ctx;
-                           ctx.source = path;
-                           using engine::ReadJson;
-                           ReadJson(*before, *old, ctx);
-                           Initialize(*old);
-                           live->OnSaved.Invoke();
-                         }};
-  if (SaveChange::Keep(std::move(kept))) return;
   SaveChange::BeforeWrite();
   SaveFileRecovery::WriteWithRetry([&] {
     SaveFileRecovery::KeepBrokenFile(path);
