@@ -215,6 +215,8 @@ void SaveChange::Value(std::string_view name, std::string_view value) {
 
 bool SaveChange::IsOpen() { return S().open != nullptr; }
 
+const json* SaveChange::Unfinished() { return S().pending ? &*S().pending : nullptr; }
+
 std::string SaveChange::JournalPath() { return "Localfiles/SaveChange.twj"; }
 
 bool SaveChange::Keep(Write write) {

@@ -83,6 +83,10 @@ class SaveChange {
   // Finishes a journal left behind, or moves it aside (logged either way).
   // Files left by an older form of the journal are moved aside the same way.
   static void Recover(const Checks& checks);
+  // A journal Recover could not finish (the disk refused it): the records
+  // it names are to take its new contents in memory once they are loaded.
+  // None when there is no such journal.
+  static const nlohmann::json* Unfinished();
 
  private:
   struct Impl;

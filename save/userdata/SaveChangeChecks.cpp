@@ -71,6 +71,34 @@ std::optional<std::string> Keyed(const std::string& file, const std::string& ent
   return std::nullopt;
 }
 
+template <class TRecord>
+void ReadOver(const json& after, TRecord& typed) {
+  engine::SerializeContext ctx;
+  ctx.source = "the journal";
+  using engine::ReadJson;
+  ReadJson(after, typed, ctx);
+}
+
+template <class TRecord>
+bool UniqueInMemory(const std::string& file, const std::string& entry, const json& after) {
+  if (file != TRecord::GetName("") || entry != TRecord::TypeName() || !TRecord::Ins()) return false;
+  ReadOver(after, *TRecord::Ins());
+  return true;
+}
+
+template <class TFiles, class TRecord>
+bool KeyedInMemory(const std::string& file, const std::string& entry, const json& after) {
+  TFiles& files = TFiles::Ins();
+  for (const auto& key : files.DefaultKeys)
+    if (key.FilePath() == file && key.EntryKey() == entry) {
+      std::shared_ptr<TRecord> record = files.Load(key, true);
+      ReadOver(after, *record);
+      record->CheckIntegrity(key);
+      return true;
+    }
+  return false;
+}
+
 std::string Record(const std::string& file, const std::string& entry, const json& after) {
   for (auto check : {Unique<ActorData>, Unique<ConfigData>, Unique<StatisticsData>, Unique<UnlockData>,
                      Keyed<ActorStatusFiles, ActorStatus>, Keyed<ActorPairFiles, ActorPair>, Keyed<ResultFiles, ScoreResult>, Keyed<SongStatisticsFiles, SongStatistics>,
@@ -145,5 +173,22 @@ std::string Action(const json& journal) {
 }  // namespace
 
 SaveChange::Checks SaveChangeChecks::Make() { return SaveChange::Checks{Record, Action}; }
+
+void SaveChangeChecks::TakeInMemory(const json& journal) {
+  for (const json& r : journal.at("Records")) {
+    const std::string file = r.at("File").get<std::string>();
+    const std::string entry = r.at("Entry").get<std::string>();
+    const json& after = r.at("After");
+    for (auto take : {UniqueInMemory<ActorData>, UniqueInMemory<ConfigData>, UniqueInMemory<StatisticsData>,
+                      UniqueInMemory<UnlockData>, KeyedInMemory<ActorStatusFiles, ActorStatus>,
+                      KeyedInMemory<ActorPairFiles, ActorPair>, KeyedInMemory<ResultFiles, ScoreResult>,
+                      KeyedInMemory<SongStatisticsFiles, SongStatistics>, KeyedInMemory<MapStatusFiles, MapStatus>,
+                      KeyedInMemory<EventStatusFiles, EventStatus>, KeyedInMemory<OrdealStatusFiles, OrdealStatus>,
+                      KeyedInMemory<RewardStatusFiles, RewardStatus>,
+                      KeyedInMemory<ConversationStatusFiles, ConversationStatus>,
+                      KeyedInMemory<TpProductStatusFiles, TpProductStatus>, KeyedInMemory<ItemStatusFiles, ItemStatus>})
+      if (take(file, entry, after)) break;
+  }
+}
 
 }  // namespace UserDatas

@@ -11,6 +11,10 @@ class SaveChangeChecks {
  public:
   SaveChangeChecks() = delete;
   static SaveChange::Checks Make();
+  // The records a journal names take its new contents in memory (the live
+  // unique records, the sets' cached ones); for a journal the disk would not
+  // let the start finish, so that the game goes on with the change whole.
+  static void TakeInMemory(const nlohmann::json& journal);
 };
 
 }  // namespace UserDatas

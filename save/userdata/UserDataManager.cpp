@@ -1,6 +1,7 @@
 #include "save/userdata/UserDataManager.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Exceptions.h"
@@ -46,6 +47,8 @@ engine::Routine UserDataManager::Load() {
     // A change cut short is finished (or refused) before anything reads the records.
     SaveChange::Recover(SaveChangeChecks::Make());
     UserData::LoadUserDatas(*_defaultUserData);
+    // One the disk would not let it finish goes on in memory, and is finished before the next write.
+    if (const nlohmann::json* unfinished = SaveChange::Unfinished()) SaveChangeChecks::TakeInMemory(*unfinished);
     UserData::Unlock()->InitializeContents();
     UserData::Statistics()->RanchCount += 1;
     UserData::Save();

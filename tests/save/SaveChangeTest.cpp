@@ -53,6 +53,7 @@ class SaveChangeTest : public SaveTest {
     SaveChange::Recover(SaveChangeChecks::Make());
     ActorData::LoadOrDefault(std::make_shared<UserDatas::SO::ActorDataSO>(), "", true);
     MapStatusFiles::Ins().Initialize(SaveFileSO<MapStatus>::FromRecord(MapStatus()), true);
+    if (const json* unfinished = SaveChange::Unfinished()) SaveChangeChecks::TakeInMemory(*unfinished);
   }
   // The move to kStep for price, in the order the map makes it.
   bool MoveFor(int price) {
@@ -151,6 +152,26 @@ TEST_F(SaveChangeTest, AJournalNotFinishedInTheRunIsFinishedBeforeTheNextWrite) 
   log.Clear();
   Start();
   EXPECT_EQ(Live(), (Move{1000, ID::StepStateID::Arrival}));
+}
+
+TEST_F(SaveChangeTest, AStartOnAFullDiskGoesOnWithTheChangeWholeAndFinishesItLater) {
+  {
+    tw::test::DiskFull full(1);  // only the journal lands, as a kill right after it leaves it
+    ASSERT_TRUE(MoveFor(30));
+  }
+  {
+    tw::test::DiskFull full(0);
+    Start();
+    EXPECT_EQ(Live(), kNew) << "in memory the move is whole";
+    EXPECT_TRUE(folder.Exists(Journal()));
+    EXPECT_FALSE(CompleteStep()) << "nothing gets ahead of it";
+    EXPECT_EQ(Live(), kNew);
+  }
+  EXPECT_TRUE(CompleteStep()) << "the disk is back: the move is finished first";
+  EXPECT_FALSE(folder.Exists(Journal()));
+  log.Clear();
+  Start();
+  EXPECT_EQ(Live(), (Move{940, ID::StepStateID::AfterEvent}));
 }
 
 TEST_F(SaveChangeTest, AStaleCorruptOrForeignJournalIsSetAsideAndNothingApplied) {
