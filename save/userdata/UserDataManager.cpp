@@ -68,6 +68,7 @@ engine::Routine UserDataManager::Reload() {
     UserData::Reload();
     if (_defaultUserData) UserData::LoadUserDatas(*_defaultUserData);
     else engine::Log::Error("UserDataPreset is not loaded; the keyed records are not read again.");
+    if (const nlohmann::json* unfinished = SaveChange::Unfinished()) SaveChangeChecks::TakeInMemory(*unfinished);
   } catch (const std::exception& e) {
     IOUtil::PutQualifiedLog(e);
   }
