@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "flow/dialog/DialogManager.h"
+#include "flow/dialog/OkDialog.h"
 #include "flow/dialog/YesNoDialog.h"
 #include "masterdata/ids/DifficultID.h"
 #include "masterdata/ids/EventStateID.h"
@@ -73,9 +75,15 @@ TEST_F(MapChanges, APricedMoveIsArrivedAndPaidOrNeither) {
       }};
   tw::test::ExpectKillsLeaveAllOrNothing(data->Path(), move);
   tw::test::ExpectFullDiskLeavesAllOrNothing(data->Path(), move, [&](bool saved) {
-    // A refused move puts the character back where it was.
+    // A refused move puts the character back where it was, and says so.
     EXPECT_EQ(MapManager::Ins()->StepID, saved ? 2 : 1);
     EXPECT_EQ(log->Contains("MapMove is not saved"), !saved);
+    if (saved) return;
+    auto* told = dynamic_cast<OkDialog*>(DialogManager::Ins()->GetDialog(typeid(OkDialog)));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->Text->GetText(), MapManager::NotSavedText);
+    Step(40);
+    SaveScreenshot("map-move-not-saved");
   });
 }
 
