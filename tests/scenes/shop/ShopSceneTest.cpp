@@ -367,7 +367,7 @@ TEST_F(ShopScene_, AFailedWriteOfThePointsLosesNoPointsAndGrantsOnce) {
     Buy(TpProductID::DovaneVoice);
     engine::FileSystem::SetBeforeRenameHook(previous);
     ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices.back(), c.saved ? "ドヴァーンの声 を購入しました。" : "購入を記録できませんでした。\nもう一度お試しください。");
+    EXPECT_EQ(notices.back(), c.saved ? "ドヴァーンの声を購入しました。" : "購入を記録できませんでした。\nもう一度お試しください。");
     EXPECT_EQ(UserData::Actor()->TP, c.saved ? 800 - price : 800);
     EXPECT_EQ(Button(TpProductID::DovaneVoice)->SaleState, c.saved ? Sale::Soldout : Sale::Available)
         << "sold once, or not at all";
