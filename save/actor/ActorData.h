@@ -20,6 +20,8 @@ class ActorData : public UniqueSaveFileBase<ActorData> {
   TW_TYPE(ActorData, UniqueSaveFileBase<ActorData>)
  public:
   static constexpr std::int32_t MaxTP = 99999999;
+  // The balance: inside a change of several records it is written first.
+  static constexpr bool kHoldsPayment = true;
 
   ID::ActorID MainID = ID::ActorID::Marbelle;
   ID::ActorID PartnerID = ID::ActorID::Pelwyn;

@@ -16,7 +16,6 @@
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/StorageErrors.h"
 #include "engine/storage/UserDataFolder.h"
-#include "save/actor/ActorData.h"
 #include "save/files/SaveFileRecovery.h"
 
 namespace UserDatas {
@@ -228,12 +227,13 @@ bool SaveChange::Keep(Write write) {
       return true;
     }
   }
+  const bool first = write.LandsFirst;
   Kept kept{write.File, write.Entry, BeforeOf(write.File, write.Entry), std::move(write.After),
             std::move(write.Restore)};
   // The balance lands first: files that hold what a change gives without
   // its payment cannot come from that change cut short, so Recover refuses
   // them as stale.
-  if (kept.File == ActorData::GetName("")) open->Writes.insert(open->Writes.begin(), std::move(kept));
+  if (first) open->Writes.insert(open->Writes.begin(), std::move(kept));
   else open->Writes.push_back(std::move(kept));
   return true;
 }

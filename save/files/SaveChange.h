@@ -58,6 +58,9 @@ class SaveChange {
     // Sets the record in memory to the content its file held before the
     // change (none: the file had no such entry).
     std::function<void(const nlohmann::json* before)> Restore;
+    // The record that holds the payment (the balance): it lands before the
+    // others.
+    bool LandsFirst = false;
   };
   // Keeps the write for the open change; false when no change is open (the
   // caller then writes at once, after BeforeWrite).

@@ -50,6 +50,7 @@ void UniqueSaveFileBase<TClass>::Save(const TClass* instance, std::string_view a
                              Initialize(*old);
                              live->OnSaved.Invoke();
                            }};
+    if constexpr (requires { TClass::kHoldsPayment; }) kept.LandsFirst = TClass::kHoldsPayment;
     SaveChange::Keep(std::move(kept));
     return;
   }
