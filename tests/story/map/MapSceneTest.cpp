@@ -36,11 +36,6 @@
 #include "save/actor/ActorData.h"
 #include "save/userdata/UserData.h"
 #include "scenes/characters/select/ActorSelectDialog.h"
-#include "scenes/characters/select/ActorSelectIcon.h"
-#include "scenes/characters/select/ActorSelectSlider.h"
-#include "scenes/characters/select/ConfirmObject.h"
-#include "scenes/characters/select/DetailObject.h"
-#include "scenes/characters/select/TopObject.h"
 #include "scenes/common/HeaderObject.h"
 #include "scenes/home/HomeSequence.h"
 #include "scenes/title/TitleSequence.h"
@@ -55,6 +50,7 @@
 #include "story/map/WayObject.h"
 #include "story/worldselect/WorldSelectBanner.h"
 #include "story/worldselect/WorldSelectDialog.h"
+#include "tests/scenes/characters/ActorSelectSteps.h"
 #include "tests/story/map/support/MapTest.h"
 
 namespace {
@@ -259,11 +255,13 @@ TEST_F(MapMove, AStopDuringAPricedMoveNeverLeavesAFreeMoveNorPointsPaidForNothin
 
 namespace {
 
+using MapActorSelect = tw::test::ActorSelectSteps<MapMove>;
+
 // The figure on the map shows the main character chosen in the header's
 // character select as soon as the select closes.
-TEST_F(MapMove, TheFigureFollowsAMainCharacterChosenOnTheMap) {
+
+TEST_F(MapActorSelect, TheFigureFollowsAMainCharacterChosenOnTheMap) {
   using ActorSelect::ActorSelectDialog;
-  using S = ActorSelectDialog::eState;
   ASSERT_EQ(UserData::Actor()->MainID, ID::ActorID::Marbelle);
   auto status = UserDatas::MapStatusFiles::Ins().Load(ID::MapID::Main_01, false);
   ASSERT_TRUE(status);
@@ -283,35 +281,11 @@ TEST_F(MapMove, TheFigureFollowsAMainCharacterChosenOnTheMap) {
 
   HeaderObject* header = MapSequence::Ins()->Header.Get();
   ASSERT_TRUE(header);
-  TapControl(header->ActorSelectButton.Get());
   ActorSelectDialog* dialog = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    dialog = engine::FindObjectOfType<ActorSelectDialog>();
-    return dialog && dialog->State() == S::Top && dialog->TopObject->State() == ActorSelect::TopObject::eState::Top;
-  })) << "the map's header opens the character select";
-  engine::Ptr<ActorSelectDialog> held(dialog);
-  TapControl(dialog->TopObject->MainActorButton.Get());
-  ASSERT_TRUE(StepUntil([&] {
-    return dialog->State() == S::Detail && dialog->DetailObject->State() == ActorSelect::DetailObject::eState::Idle;
-  }));
-  ActorSelect::ActorSelectIcon* pelwyn = nullptr;
-  for (const auto& icon : dialog->DetailObject->Slider->Objects)
-    if (icon && icon->gameObject()->ActiveInHierarchy() && icon->ActorID() == ID::ActorID::Pelwyn) pelwyn = icon.Get();
-  ASSERT_TRUE(pelwyn);
-  TapControl(pelwyn->ImageButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return dialog->DetailObject->SelectedActorID() == ID::ActorID::Pelwyn; }));
-  Step(30);
-  TapControl(dialog->DetailObject->DecideButton.Get());
-  ASSERT_TRUE(StepUntil([&] {
-    return dialog->State() == S::Confirm && dialog->ConfirmObject->State() == ActorSelect::ConfirmObject::eState::Top;
-  }));
-  TapControl(dialog->ConfirmObject->YesButton.Get());
-  ASSERT_TRUE(StepUntil([&] {
-    return dialog->State() == S::Top && dialog->TopObject->State() == ActorSelect::TopObject::eState::Top;
-  }));
+  ASSERT_TRUE(OpenActorSelect(header, dialog)) << "the map's header opens the character select";
+  ASSERT_TRUE(ChooseMainActor(dialog, ID::ActorID::Pelwyn));
   ASSERT_EQ(UserData::Actor()->MainID, ID::ActorID::Pelwyn);
-  TapControl(dialog->TopObject->BackButton.Get());
-  ASSERT_TRUE(StepUntil([&] { return !held; }));
+  ASSERT_TRUE(CloseActorSelect(dialog));
   EXPECT_TRUE(StepUntil([&] { return shows(ID::ActorID::Pelwyn); }, 10)) << "the figure is the new main character";
   EXPECT_EQ(figure, Map::MapActor::Ins()) << "without loading the map again";
   Step(30);
