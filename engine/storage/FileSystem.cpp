@@ -58,14 +58,6 @@ void CreateParent(const fs::path& path) {
   if (ec) throw StorageWriteException("cannot create folder " + path.parent_path().string() + ": " + ec.message());
 }
 
-// Makes a finished rename durable; a failure here loses nothing already written.
-void SyncFolder(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // The regular file at path holds exactly these bytes. Any doubt (no file,
 // another size, a read error) answers no, so the write goes ahead.
 bool HoldsBytes(const fs::path& path, std::string_view bytes) {
@@ -116,6 +108,13 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) {
   return text;
 }
 
+void FileSystem::SyncFolder(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 void FileSystem::WriteAtomically(const fs::path& path, std::string_view bytes) {
   // Records are saved again when nothing in them changed; rewriting the same
   // bytes (and waiting for the disk twice) would gain nothing.
@@ -151,7 +150,7 @@ void FileSystem::WriteAtomically(const fs::path& path, std::string_view bytes) {
     }
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace", errno);
-  SyncFolder(path.parent_path());
+  FileSystem::SyncFolder(path.parent_path());
 }
 
 void FileSystem::AppendLine(const fs::path& path, std::string_view line) {

@@ -22,6 +22,10 @@ class FileSystem {
   // that already holds exactly these bytes is left as it is.
   static void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+  // Flushes a folder's entries to disk, so that a finished rename or removal
+  // in it survives a crash; a failure here loses nothing already written.
+  static void SyncFolder(const std::filesystem::path& dir);
+
   // Appends one line (a newline is added) in a single write, creating folders.
   // A last line left without its newline (a write cut short) is ended first,
   // so the new line stands on its own.

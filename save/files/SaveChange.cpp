@@ -1,8 +1,5 @@
 #include "save/files/SaveChange.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -19,7 +16,6 @@
 #include "save/files/SaveFileRecovery.h"
 
 namespace UserDatas {
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -74,17 +70,10 @@ void WriteRecord(const std::string& file, const std::string& entry, const json& 
   engine::SaveFiles::SaveWith(entry, file, [&after](json& j) { j = after; });
 }
 
-// The removal of a file survives a crash once its folder is flushed.
-void SyncFolder(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 void RemoveJournal() {
   engine::SaveFiles::DeleteFile(SaveChange::JournalPath());
-  SyncFolder(engine::UserDataFolder::Resolve(SaveChange::JournalPath()).parent_path());
+  // The removal survives a crash once its folder is flushed.
+  engine::FileSystem::SyncFolder(engine::UserDataFolder::Resolve(SaveChange::JournalPath()).parent_path());
 }
 
 // Writes every record of the journal that its file does not hold yet, in
